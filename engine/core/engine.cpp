@@ -1,5 +1,7 @@
 #include "engine/core/engine.h"
 
+#include "engine/core/asset.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -310,6 +312,7 @@ void Engine::Step() {
   each(&Component::Update, "Update");
   RunPendingStarts();
   scheduler_->RunCalls();
+  Resources::Pump();
   scheduler_->RunRoutines();
   for (System* s : systemOrder_) s->OnAnimate();
   RunPendingStarts();
@@ -428,6 +431,19 @@ void Engine::TearDown(Scene& scene) {
   scene.roots_.clear();
   scene.objects_.clear();
   MarkVisualChange();
+}
+
+std::unique_ptr<Scene> Engine::NewDetachedScene(std::string name) {
+  return std::make_unique<Scene>(*this, std::move(name));
+}
+
+Scene& Engine::ActivateScene(std::unique_ptr<Scene> scene) {
+  if (!activeScene().persistent()) {
+    TearDown(activeScene());
+    scenes_.pop_back();
+  }
+  scenes_.push_back(std::move(scene));
+  return activeScene();
 }
 
 Scene& Engine::ReplaceActiveScene(std::string name) {

@@ -131,6 +131,10 @@ class Engine {
   const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
   // Tears down the active scene (if it is not the persistent one) and starts an empty one.
   Scene& ReplaceActiveScene(std::string name);
+  // A scene outside the engine's list, for content being loaded with its activation held.
+  std::unique_ptr<Scene> NewDetachedScene(std::string name);
+  // Tears down the active scene and puts this one in its place.
+  Scene& ActivateScene(std::unique_ptr<Scene> scene);
 
   GameObject* CreateObject(std::string name, Transform* parent = nullptr);
   GameObject* CreateObjectIn(Scene& scene, std::string name, Transform* parent = nullptr, bool held = false);

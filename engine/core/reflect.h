@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/asset.h"
 #include "engine/core/data.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
@@ -224,7 +225,7 @@ struct Codec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> 
       return;
     }
     if (!n.IsScalar()) ThrowBadValue(n, "an asset name");
-    f = std::dynamic_pointer_cast<T>(ctx.LoadAsset(typeid(T), n.scalar, n));
+    f = std::dynamic_pointer_cast<T>(ctx.LoadAsset(typeid(AssetKindOf<T>), n.scalar, n));
     if (!f) throw ContentError(n, "'" + n.scalar + "' is not the right kind of asset");
   }
 };
@@ -326,7 +327,7 @@ struct ArgOf {
       return static_cast<Handled*>(t);
     } else if constexpr (IsSharedAsset<D>::value) {
       if (!n.IsScalar()) ThrowBadValue(n, "an asset name");
-      return ctx.LoadAsset(typeid(typename IsSharedAsset<D>::Target), n.scalar, n);
+      return ctx.LoadAsset(typeid(AssetKindOf<typename IsSharedAsset<D>::Target>), n.scalar, n);
     } else {
       static_assert(sizeof(D) == 0, "unsupported parameter type for a call by name");
     }

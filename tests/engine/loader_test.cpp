@@ -1,0 +1,108 @@
+#include <filesystem>
+
+#include "engine/content/scene_loader.h"
+#include "engine/content/scenes.h"
+#include "tests/support/engine_fixture.h"
+
+namespace oj {
+namespace {
+
+OJ_ENUM(Mood, Calm, Cross = 5, Glad)
+
+class Holder : public Behaviour {
+  DESCRIBE(Holder, Behaviour, Required(partner), Optional(speed, mood, spots, done, label), Calls(Shout, Add))
+
+  void Shout() { ++shouts; }
+  void Add(float v) { total += v; }
+
+  Ref<Transform> partner;
+  float speed = 1;
+  Mood mood = Mood::Calm;
+  std::vector<Ref<Transform>> spots;
+  Event<float> done;
+  std::string label;
+  int shouts = 0;
+  float total = 0;
+};
+
+class LoaderTest : public test::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Resources::SetRoot(std::filesystem::path(OJ_SOURCE_DIR));
+    folder = std::filesystem::path(OJ_SOURCE_DIR) / "tests/fixtures/content";
+  }
+  GameObject& Load(const std::string& yaml) {
+    return LoadObject(engine().activeScene(), ParseYaml(yaml, "test.yaml"), folder);
+  }
+  std::string ErrorOf(const std::string& yaml) {
+    try {
+      Load(yaml);
+    } catch (const ContentError& e) {
+      return e.what();
+    }
+    return "no error";
+  }
+  std::filesystem::path folder;
+};
+
+TEST_F(LoaderTest, BuildsObjectsComponentsReferencesAndPrefabOverrides) {
+  GameObject& root = Load(R"(
+name: room
+children:
+  - {name: desk, at: [1, 2], turn: 30, scale: 2}
+  - name: shelf
+    children: [{name: a}, {name: b}]
+  - name: box
+    use: crate
+    at: [3, 0]
+    Holder: {speed: 4, mood: Cross, spots: [shelf/*], done: [{call: box.Add, arg: 2}, box.Add], label: hi}
+)");
+  GameObject* desk = root.Find("desk");
+  ASSERT_NE(desk, nullptr);
+  EXPECT_FLOAT_EQ(desk->transform().localPosition().y, 2);
+  EXPECT_NEAR(desk->transform().localEulerAngles().z, 30, 1e-3);
+  auto* holder = root.Find("box")->GetComponent<Holder>();
+  ASSERT_NE(holder, nullptr);
+  EXPECT_EQ(holder->partner.get(), &root.Find("box/lid")->transform()) << "prefab paths resolve inside the prefab";
+  EXPECT_EQ(holder->speed, 4);
+  EXPECT_EQ(holder->mood, Mood::Cross);
+  EXPECT_EQ(holder->spots.size(), 2u);
+  holder->done.Invoke(5);
+  EXPECT_FLOAT_EQ(holder->total, 7) << "a fixed argument, then the event's own";
+  EXPECT_TRUE(holder->awake());
+  EXPECT_EQ(EnumName(Mood::Glad), "Glad");
+}
+
+TEST_F(LoaderTest, RefusesBadContentWithFileLineAndName) {
+  struct Case {
+    const char* yaml;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"name: a\nNoSuchThing: {}\n", "test.yaml:2: unknown component 'NoSuchThing'"},
+      {"name: a\nHolder: {partner: ., sped: 1}\n", "test.yaml:2: Holder has no field 'sped'"},
+      {"name: a\nHolder: {speed: 2}\n", "needs its field 'partner'"},
+      {"name: a\nHolder: {partner: nowhere}\n", "test.yaml:2: no object at 'nowhere'"},
+      {"name: a\nHolder: {partner: ., mood: Sulky}\n", "unknown member 'Sulky'"},
+      {"name: a\nHolder: {partner: ., speed: fast}\n", "expected a number, got 'fast'"},
+      {"name: a\nHolder: {partner: ., done: [.Nope]}\n", "has a method Nope"},
+      {"name: a\ncolour: red\n", "test.yaml:2: unknown key 'colour'"},
+      {"name: a\nuse: missing\n", "no prefab named 'missing'"},
+  };
+  for (const Case& c : cases) EXPECT_NE(ErrorOf(c.yaml).find(c.message), std::string::npos) << ErrorOf(c.yaml);
+  Steps(1);
+  EXPECT_TRUE(engine().activeScene().roots().empty()) << "a refused load leaves nothing behind";
+}
+
+TEST_F(LoaderTest, HeldContentSleepsUntilReleased) {
+  GameObject& root = LoadObject(engine().activeScene(), ParseYaml("name: r\nHolder: {partner: .}\n", "t.yaml"), folder,
+                                nullptr, LoadOptions{true});
+  auto* h = root.GetComponent<Holder>();
+  EXPECT_FALSE(h->awake());
+  root.Release();
+  EXPECT_TRUE(h->awake());
+}
+
+}  // namespace
+}  // namespace oj
