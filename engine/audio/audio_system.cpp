@@ -163,6 +163,11 @@ void AudioSystem::Start(AudioSource& source, Voice& v) {
   }
 }
 
+int AudioSystem::ChannelVolume(const AudioSource& source) const {
+  if (!source.main_ || source.main_->channel < 0) return -1;
+  return Mix_Volume(source.main_->channel, -1);
+}
+
 void AudioSystem::OnEndOfFrame() {
   const double dt = engine_.time().delta;
   auto sources = sources_;

@@ -36,6 +36,9 @@ class AudioSystem : public System {
   // Sources playing or holding a sound.
   int activeSources() const { return static_cast<int>(sources_.size()); }
 
+  // The mixer's volume (0 to 128) on the channel of a source's clip; -1 when it has none.
+  int ChannelVolume(const AudioSource& source) const;
+
   void OnEndOfFrame() override;
 
  private:
