@@ -38,7 +38,7 @@ void Journal::Write(const std::string& call, OrderedJson fields) {
   if (entries_.size() > kKeptInMemory) entries_.pop_front();
 }
 
-std::vector<OrderedJson> Journal::Calls(const std::string& call) const {
+std::vector<OrderedJson> Journal::EntriesOf(const std::string& call) const {
   std::vector<OrderedJson> out;
   for (auto& e : entries_)
     if (e.value("call", "") == call) out.push_back(e);

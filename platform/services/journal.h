@@ -34,7 +34,7 @@ class Journal {
   const std::string& path() const { return path_; }
   // The recent entries (oldest first) and those of one call.
   const std::deque<OrderedJson>& entries() const { return entries_; }
-  std::vector<OrderedJson> Calls(const std::string& call) const;
+  std::vector<OrderedJson> EntriesOf(const std::string& call) const;
   void ClearMemory() { entries_.clear(); }
 
   // Every entry of a journal file and its rotated predecessor, oldest first.
