@@ -6,6 +6,7 @@
 #include "app/content_root.h"
 #include "app/game_loop.h"
 #include "app/platform_log.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/content/scenes.h"
 #include "engine/core/asset.h"
 #include "engine/core/log.h"
@@ -24,6 +25,9 @@ int RunGame(const AppOptions& options, const char* executable) {
     return 1;
   }
   Resources::SetRoot(root);
+  // An installed game keeps its built sounds beside the content.
+  std::error_code ec;
+  if (std::filesystem::is_directory(root / "sound", ec)) AudioClip::SetBuiltFolder(root / "sound");
 
   platform::DataFolder data = platform::OpenDataFolder(options.dataDir);
   if (!data.writable) {
