@@ -25,6 +25,7 @@ int RunGame(const AppOptions& options, const char* executable) {
     return 1;
   }
   Resources::SetRoot(root);
+  Log("content from " + root.string());
   // An installed game keeps its built sounds beside the content.
   std::error_code ec;
   if (std::filesystem::is_directory(root / "sound", ec)) AudioClip::SetBuiltFolder(root / "sound");
