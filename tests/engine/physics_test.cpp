@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/scene_loader.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/contact_handler_2d.h"
@@ -287,6 +288,30 @@ TEST_F(PhysicsTest, ExceptionInACallbackIsLoggedAndOthersStillHear) {
   Steps(1);
   EXPECT_EQ(journal, (std::vector<std::string>{"zone enter item"}));
   EXPECT_TRUE(console().Contains("zone (Thrower): OnTriggerEnter2D: boom"));
+}
+
+TEST_F(PhysicsTest, ContentSetsBodiesCollidersAndJoints) {
+  GameObject& root = LoadObject(engine().activeScene(), ParseYaml(R"(
+name: rope
+children:
+  - {name: hook, at: [0, 2], Rigidbody2D: {bodyType: Static}, CircleCollider2D: {radius: 0.2, isTrigger: true}}
+  - name: weight
+    at: [1, 2]
+    BoxCollider2D: {size: [0.5, 0.5], offset: [0, -0.25]}
+    Rigidbody2D: {mass: 3, gravityScale: 2, collisionDetection: Discrete}
+    HingeJoint2D: {connectedBody: ../hook, anchor: [-1, 0], autoConfigureConnectedAnchor: false}
+)",
+                                                                   "rope.yaml"),
+                                    ".");
+  auto* hook = root.Find("hook")->GetComponent<Rigidbody2D>();
+  auto* weight = root.Find("weight")->GetComponent<Rigidbody2D>();
+  EXPECT_EQ(hook->bodyType, RigidbodyType2D::Static);
+  EXPECT_EQ(weight->collisionDetection, CollisionDetectionMode2D::Discrete);
+  EXPECT_EQ(root.Find("weight")->GetComponent<HingeJoint2D>()->connectedBody.get(), hook);
+  Steps(60);
+  EXPECT_NEAR(glm::distance(weight->position(), Vec2(0, 2)), 1, 0.03f);
+  EXPECT_LT(weight->position().y, 1.5f);
+  EXPECT_TRUE(root.Find("hook")->GetComponent<CircleCollider2D>()->isTrigger);
 }
 
 }  // namespace
