@@ -1,5 +1,7 @@
 #include <vector>
 
+#include "engine/audio/audio_source.h"
+#include "engine/content/scene_loader.h"
 #include "engine/core/scheduler.h"
 #include "engine/scratch/scratch_layer.h"
 #include "engine/scratch/scratch_pointer.h"
@@ -206,6 +208,41 @@ TEST_F(ScratchTest, BrushFollowsOffsetScaleAndTheSurfaceTransform) {
   layer->transform().SetLocalScale({0, 2, 1});
   Drag({{3, 0}, {-3, 0}});
   EXPECT_FLOAT_EQ(layer->ErasedFraction(), 0.0f);
+}
+
+// Surfaces, reporters and sources are set up in content by their field names.
+TEST(ScratchContent, SurfaceReporterAndSourceLoadFromContent) {
+  Engine engine;
+  Resources::SetRoot(OJ_SOURCE_DIR);
+  AudioClip::SetBuiltFolder(OJ_SOUND_DIR);
+  GameObject& root = LoadObject(engine.activeScene(),
+                                ParseYaml(R"(
+name: sink
+children:
+  - name: sponge
+    AudioSource: {clip: scrub, loop: true, volume: 0.5, playOnAwake: false}
+  - name: dirt
+    ScratchLayer: {mode: Restore, brushSize: 0.8, BrushScale: [2.05, 3.2], offset: [0, 1.1, 0], IsAction: false,
+                   displayObject: dirt/stain}
+    ScratchProgress: {completeAt: 0.98, onProgress: [sponge.Stop]}
+    children: [{name: stain}]
+)",
+                                          "sink.yaml"),
+                                OJ_SOURCE_DIR);
+  auto* layer = root.Find("dirt")->GetComponent<ScratchLayer>();
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layer->mode, ScratchMode::Restore);
+  EXPECT_EQ(layer->BrushScale, Vec2(2.05f, 3.2f));
+  EXPECT_EQ(layer->offset, Vec3(0, 1.1f, 0));
+  EXPECT_FALSE(layer->IsAction);
+  EXPECT_EQ(layer->displayObject.get(), root.Find("dirt/stain"));
+  auto* progress = root.Find("dirt")->GetComponent<ScratchProgress>();
+  EXPECT_FLOAT_EQ(progress->completeAt, 0.98f);
+  EXPECT_EQ(progress->onProgress.WiredCount(), 1);
+  auto* source = root.Find("sponge")->GetComponent<AudioSource>();
+  ASSERT_NE(source->clip, nullptr);
+  EXPECT_NEAR(source->clip->length(), 2.0f, 1e-3);
+  EXPECT_TRUE(source->loop);
 }
 
 }  // namespace
