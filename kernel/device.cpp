@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "kernel/service_settings.h"
 #include "platform/device/device_info.h"
+#include "platform/device/reachability.h"
 
 namespace oj {
 namespace {
@@ -13,7 +14,9 @@ std::shared_ptr<Device>& Slot() {
 }  // namespace
 
 int Device::SystemMemoryMegabytes() const { return platform::SystemMemoryMegabytes(); }
-bool Device::InternetReachable() const { return platform::NetworkInterfaceUp(); }
+bool Device::InternetReachable() const {
+  return platform::InternetReachability() != platform::Reachability::NotReachable;
+}
 std::string Device::ApplicationIdentifier() const { return ServiceSettings::Text("appId", "com.oddjobs.game"); }
 std::string Device::ApplicationVersion() const { return ServiceSettings::Text("appVersion", "1.0"); }
 void Device::OpenURL(const std::string& url) { Log("Open URL: " + url); }
