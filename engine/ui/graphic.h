@@ -16,6 +16,7 @@ class Canvas;
 class Graphic : public Component {
   DESCRIBE(Graphic, Component, Optional(color, raycastTarget))
 
+  Color GetColor() const { return color; }
   void SetColor(Color c);
   void SetAlpha(float a) { SetColor(color.WithAlpha(a)); }
   RectTransform* rectTransform() const;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/graphic_access.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/rect_transform.h"
 
@@ -12,6 +13,16 @@ namespace oj {
 namespace {
 
 Vec2 UvAt(Vec4 uv, Vec2 t) { return {uv.x + (uv.z - uv.x) * t.x, uv.y + (uv.w - uv.y) * t.y}; }
+
+// Tweens and clips reach colours, sprites, fills and anchored positions through here.
+const bool kRegistered = [] {
+  GraphicAccess::RegisterColor<Graphic>(&Graphic::GetColor, &Graphic::SetColor);
+  GraphicAccess::RegisterSprite<Image, Sprite>(&Image::GetSprite, &Image::SetSprite);
+  GraphicAccess::RegisterFill<Image>(&Image::GetFillAmount, &Image::SetFillAmount);
+  GraphicAccess::RegisterAnchoredPosition<RectTransform>(&RectTransform::anchoredPosition,
+                                                         &RectTransform::SetAnchoredPosition);
+  return true;
+}();
 
 }  // namespace
 

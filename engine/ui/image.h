@@ -25,7 +25,9 @@ OJ_ENUM(FillOrigin, Left, Right, Bottom, Top)
 class Image : public Graphic {
   DESCRIBE(Image, Graphic, Optional(sprite, type, preserveAspect, fillMethod, fillOrigin, fillAmount, fillClockwise))
 
+  std::shared_ptr<Sprite> GetSprite() const { return sprite; }
   void SetSprite(std::shared_ptr<Sprite> s);
+  float GetFillAmount() const { return fillAmount; }
   void SetFillAmount(float amount);
   void SetType(ImageType t);
   // Sizes the rectangle to the sprite's own size in pixels.
