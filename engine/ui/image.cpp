@@ -12,6 +12,11 @@ namespace oj {
 
 namespace {
 
+// A sprite's size and nine-slice borders in canvas units: its pixels at the design density
+// (100 a unit), whatever density its texture was rasterised at.
+Vec2 DesignSize(const Sprite& s) { return s.size() * kPixelsPerUnit; }
+Vec4 DesignBorder(const Sprite& s) { return s.border() * (kPixelsPerUnit / s.pixelsPerUnit()); }
+
 Vec2 UvAt(Vec4 uv, Vec2 t) { return {uv.x + (uv.z - uv.x) * t.x, uv.y + (uv.w - uv.y) * t.y}; }
 
 // Tweens and clips reach colours, sprites, fills and anchored positions through here.
@@ -44,15 +49,17 @@ void Image::SetType(ImageType t) {
 void Image::SetNativeSize() {
   RectTransform* rt = rectTransform();
   if (!rt || !sprite) return;
-  rt->SetSizeWithCurrentAnchors(UiAxis::Horizontal, sprite->size.x);
-  rt->SetSizeWithCurrentAnchors(UiAxis::Vertical, sprite->size.y);
+  Vec2 size = DesignSize(*sprite);
+  rt->SetSizeWithCurrentAnchors(UiAxis::Horizontal, size.x);
+  rt->SetSizeWithCurrentAnchors(UiAxis::Vertical, size.y);
 }
 
 void Image::Populate(UiMeshBuilder& mesh, UiDrawItem& item) const {
   RectTransform* rt = rectTransform();
   if (!rt) return;
-  item.texture = sprite ? sprite->texture : nullptr;
-  Vec4 uv = sprite ? sprite->uv : Vec4(0, 0, 1, 1);
+  item.texture = sprite ? sprite->texture().get() : nullptr;
+  Vec4 uv{0, 0, 1, 1};
+  if (item.texture) uv = {sprite->uvMin().x, sprite->uvMin().y, sprite->uvMax().x, sprite->uvMax().y};
   UiRect r = rt->rect();
   switch (type) {
     case ImageType::Simple:
@@ -69,8 +76,9 @@ void Image::Populate(UiMeshBuilder& mesh, UiDrawItem& item) const {
 
 void Image::Simple(UiMeshBuilder& mesh, const UiRect& r, Vec4 uv, Color c) const {
   UiRect box = r;
-  if (preserveAspect && sprite && sprite->size.x > 0 && sprite->size.y > 0 && r.size.x > 0 && r.size.y > 0) {
-    float aspect = sprite->size.x / sprite->size.y;
+  Vec2 native = sprite ? DesignSize(*sprite) : Vec2(0, 0);
+  if (preserveAspect && native.x > 0 && native.y > 0 && r.size.x > 0 && r.size.y > 0) {
+    float aspect = native.x / native.y;
     if (r.size.x / r.size.y > aspect) {
       box.size.x = r.size.y * aspect;
     } else {
@@ -82,18 +90,18 @@ void Image::Simple(UiMeshBuilder& mesh, const UiRect& r, Vec4 uv, Color c) const
 }
 
 void Image::Sliced(UiMeshBuilder& mesh, const UiRect& r, Vec4 uv, Color c) const {
-  if (!sprite || sprite->size.x <= 0 || sprite->size.y <= 0) {
+  Vec2 s = sprite ? DesignSize(*sprite) : Vec2(0, 0);
+  if (s.x <= 0 || s.y <= 0) {
     mesh.Quad(r, uv, c);
     return;
   }
-  Vec4 b = sprite->border;  // left, bottom, right, top
+  Vec4 b = DesignBorder(*sprite);  // left, bottom, right, top
   // Borders keep their size in canvas units; when the rectangle is smaller than two of them
   // they shrink together so the corners meet.
   float sx = b.x + b.z > r.size.x && b.x + b.z > 0 ? r.size.x / (b.x + b.z) : 1.0f;
   float sy = b.y + b.w > r.size.y && b.y + b.w > 0 ? r.size.y / (b.y + b.w) : 1.0f;
   float xs[4] = {r.min.x, r.min.x + b.x * sx, r.max().x - b.z * sx, r.max().x};
   float ys[4] = {r.min.y, r.min.y + b.y * sy, r.max().y - b.w * sy, r.max().y};
-  Vec2 s = sprite->size;
   float us[4] = {0, b.x / s.x, 1 - b.z / s.x, 1};
   float vs[4] = {0, b.y / s.y, 1 - b.w / s.y, 1};
   for (int j = 0; j < 3; ++j)

@@ -51,10 +51,9 @@ class UiTest : public EngineTest {
   }
 
   static std::shared_ptr<Sprite> MakeSprite(Vec2 size, Vec4 border = {0, 0, 0, 0}) {
-    auto s = std::make_shared<Sprite>();
-    s->size = size;
-    s->border = border;
-    return s;
+    // No texture: the geometry does not need one.
+    RectInt rect{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+    return std::make_shared<Sprite>(nullptr, rect, size * 0.5f, kPixelsPerUnit, border);
   }
 };
 
