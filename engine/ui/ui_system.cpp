@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/signal.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -66,7 +67,31 @@ std::vector<GameObject*> Chain(GameObject* o) {
 
 }  // namespace
 
-UiSystem::UiSystem(Engine& engine) : engine_(engine) {}
+UiSystem::UiSystem(Engine& engine) : engine_(engine) {
+  // Both live until the engine goes; the input never calls its blockers while being destroyed.
+  engine.system<Input>().AddBlocker(*this);
+}
+
+void UiSystem::OnRelease(int pointer, Vec2 screen) {
+  // Losing focus releases the hold: that ends the press without a click or a drop.
+  Input* input = engine_.findSystem<Input>();
+  if (input && !input->hasFocus()) {
+    CancelPointers();
+    return;
+  }
+  PointerUp(pointer, screen);
+}
+
+void UiSystem::OnInput() {
+  Input* input = engine_.findSystem<Input>();
+  if (!input || engine_.suspended()) return;
+  if (Vec2 wheel = input->wheelDelta(); wheel.y != 0) Wheel(input->mousePosition(), wheel.y);
+  // Hover follows the mouse while nothing is held.
+  Vec2 mouse = input->mousePosition();
+  if (activePointer_ < 0 && !input->holding() && mouse != polledMouse_ && input->touchCount() == 0)
+    PointerMove(0, mouse);
+  polledMouse_ = mouse;
+}
 
 void UiSystem::SetScreen(int width, int height) {
   screenW_ = std::max(1, width);

@@ -2,14 +2,17 @@
 // The UI canvas's part of the frame: lays out every canvas, routes pointer events to the UI's
 // handlers (pointer_events.h) and builds the geometry the canvases draw.
 //
-// Pointer events come in through one entry point (PointerDown / PointerMove / PointerUp /
-// Wheel, or HandleEvent with a platform record), in screen pixels with the origin at the top
-// left. A press goes to the UI when a raycast target is under it (`BlocksPointerAt`); the UI
-// follows one pointer at a time, so a second finger does not disturb a press or a drag.
+// Pointer events come from the engine's input, to which the UI is a pointer blocker: a press
+// goes to the UI when a raycast target is under it, and the UI then gets that hold's drags and
+// release; the wheel and mouse hover are read from the input's polled state. Tests and tools
+// may call the entry points (PointerDown / PointerMove / PointerUp / Wheel, or HandleEvent with
+// a platform record) directly. Positions are screen pixels with the origin at the top left. The
+// UI follows one pointer at a time, so a second finger does not disturb a press or a drag.
 #include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/handle.h"
+#include "engine/input/pointer_blocker.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_mesh.h"
@@ -20,7 +23,7 @@ namespace oj {
 class Canvas;
 class Graphic;
 
-class UiSystem : public System {
+class UiSystem : public System, public PointerBlocker {
  public:
   // Further than this from the press (in pixels of the 1080-wide reference screen) a press
   // becomes a drag.
@@ -67,6 +70,13 @@ class UiSystem : public System {
   // The geometry of every canvas, in draw order.
   UiDrawList BuildDrawList();
 
+  // The input's side.
+  bool HitTest(Vec2 screen) override { return BlocksPointerAt(screen); }
+  void OnPress(int pointer, Vec2 screen) override { PointerDown(pointer, screen); }
+  void OnDrag(int pointer, Vec2 screen) override { PointerMove(pointer, screen); }
+  void OnRelease(int pointer, Vec2 screen) override;
+
+  void OnInput() override;
   void OnLateUpdate() override { Layout(); }
   void OnSceneUnloading(Scene&) override {}
 
@@ -106,6 +116,7 @@ class UiSystem : public System {
   int activePointer_ = -1;
   bool havePosition_ = false;
   Vec2 lastPosition_{0, 0};
+  Vec2 polledMouse_{-1, -1};
 };
 
 }  // namespace oj
