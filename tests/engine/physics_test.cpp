@@ -291,7 +291,8 @@ TEST_F(PhysicsTest, ExceptionInACallbackIsLoggedAndOthersStillHear) {
 }
 
 TEST_F(PhysicsTest, ContentSetsBodiesCollidersAndJoints) {
-  GameObject& root = LoadObject(engine().activeScene(), ParseYaml(R"(
+  GameObject& root = LoadObject(engine().activeScene(),
+                                ParseYaml(R"(
 name: rope
 children:
   - {name: hook, at: [0, 2], Rigidbody2D: {bodyType: Static}, CircleCollider2D: {radius: 0.2, isTrigger: true}}
@@ -301,8 +302,8 @@ children:
     Rigidbody2D: {mass: 3, gravityScale: 2, collisionDetection: Discrete}
     HingeJoint2D: {connectedBody: ../hook, anchor: [-1, 0], autoConfigureConnectedAnchor: false}
 )",
-                                                                   "rope.yaml"),
-                                    ".");
+                                          "rope.yaml"),
+                                ".");
   auto* hook = root.Find("hook")->GetComponent<Rigidbody2D>();
   auto* weight = root.Find("weight")->GetComponent<Rigidbody2D>();
   EXPECT_EQ(hook->bodyType, RigidbodyType2D::Static);
