@@ -13,13 +13,13 @@ void AudioSource::EndVoice(Voice& v) {
 }
 
 void AudioSource::OnEnable() {
-  system().Add(this);
   if (playOnAwake && clip) Play();
 }
 
 void AudioSource::OnDisable() {
   Stop();
-  system().Remove(this);
+  // The mixer opens with the first sound played, not with the first source.
+  if (auto* s = engine().findSystem<AudioSystem>()) s->Remove(this);
 }
 
 void AudioSource::Play() {

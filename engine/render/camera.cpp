@@ -4,6 +4,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
+#include "engine/render/render_texture.h"
+
 namespace oj {
 
 namespace {
@@ -18,6 +20,17 @@ Camera* Camera::Main() {
   for (Camera* c : Cameras())
     if (!best || c->depth < best->depth) best = c;
   return best;
+}
+
+std::vector<Camera*> Camera::AllByDepth() {
+  std::vector<Camera*> all = Cameras();
+  std::stable_sort(all.begin(), all.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  return all;
+}
+
+void Camera::SetTargetTexture(std::shared_ptr<RenderTexture> target) {
+  target_ = std::move(target);
+  engine().MarkVisualChange();
 }
 
 void Camera::OnEnable() { Cameras().push_back(this); }

@@ -1,0 +1,333 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_order.h"
+#include "engine/render/gl.h"
+#include "engine/render/material.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/texture.h"
+
+namespace oj {
+
+struct RenderSystem::Gpu {
+  std::uint64_t generation = 0;
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  ~Gpu() {
+    if (generation != gpu::Generation()) return;
+    glDeleteBuffers(1, &vbo);
+    glDeleteBuffers(1, &ibo);
+    glDeleteVertexArrays(1, &vao);
+  }
+};
+
+RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {}
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::Add(Renderer* r) {
+  if (std::find(renderers_.begin(), renderers_.end(), r) == renderers_.end()) renderers_.push_back(r);
+}
+
+void RenderSystem::Remove(Renderer* r) {
+  std::erase(renderers_, r);
+  signatures_.erase(r);
+}
+
+void RenderSystem::AddMask(SpriteMask* m) {
+  if (std::find(masks_.begin(), masks_.end(), m) == masks_.end()) masks_.push_back(m);
+}
+
+void RenderSystem::RemoveMask(SpriteMask* m) {
+  std::erase(masks_, m);
+  signatures_.erase(m);
+}
+
+std::vector<Renderer*> RenderSystem::DrawOrder() const {
+  std::vector<Renderer*> order = renderers_;
+  std::sort(order.begin(), order.end(), [](Renderer* a, Renderer* b) { return DrawnBefore(*a, *b); });
+  return order;
+}
+
+void RenderSystem::OnEndOfFrame() {
+  bool changed = false;
+  for (Renderer* r : renderers_) {
+    std::uint64_t s = r->VisualSignature();
+    auto [it, added] = signatures_.try_emplace(r, s);
+    if (!added && it->second != s) {
+      it->second = s;
+      changed = true;
+    }
+  }
+  for (SpriteMask* m : masks_) {
+    std::uint64_t s = m->VisualSignature();
+    auto [it, added] = signatures_.try_emplace(m, s);
+    if (!added && it->second != s) {
+      it->second = s;
+      changed = true;
+    }
+  }
+  for (Camera* c : Camera::AllByDepth()) {
+    if (&c->engine() != &engine_) continue;
+    Color bg = c->backgroundColor;
+    std::uint64_t s = static_cast<std::uint64_t>(c->orthographicSize * 4096.0f) ^
+                      (static_cast<std::uint64_t>((bg.r + bg.g * 3 + bg.b * 7 + bg.a * 11) * 65536.0f) << 20) ^
+                      (static_cast<std::uint64_t>(c->depth) << 50) ^ static_cast<std::uint64_t>(c->cullingMask);
+    auto [it, added] = signatures_.try_emplace(c, s);
+    if (!added && it->second != s) {
+      it->second = s;
+      changed = true;
+    }
+  }
+  if (changed) engine_.MarkVisualChange();
+}
+
+bool RenderSystem::EnsureGpu() {
+  if (!gpu::HasContext()) {
+    if (!warnedNoContext_) LogError("drawing needs a GL context: open the window first");
+    warnedNoContext_ = true;
+    return false;
+  }
+  if (gpu_ && gpu_->generation == gpu::Generation()) return true;
+  gpu_ = std::make_unique<Gpu>();
+  gpu_->generation = gpu::Generation();
+  glGenVertexArrays(1, &gpu_->vao);
+  glGenBuffers(1, &gpu_->vbo);
+  glGenBuffers(1, &gpu_->ibo);
+  glBindVertexArray(gpu_->vao);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu_->vbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu_->ibo);
+  constexpr GLsizei stride = sizeof(DrawVertex);
+  glEnableVertexAttribArray(Shader::kPosition);
+  glVertexAttribPointer(Shader::kPosition, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(DrawVertex, position)));
+  glEnableVertexAttribArray(Shader::kUv);
+  glVertexAttribPointer(Shader::kUv, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(DrawVertex, uv)));
+  glEnableVertexAttribArray(Shader::kColor);
+  glVertexAttribPointer(Shader::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        reinterpret_cast<const void*>(offsetof(DrawVertex, color)));
+  glBindVertexArray(0);
+  return true;
+}
+
+bool RenderSystem::DrawIfChanged(int width, int height) {
+  if (drawnVersion_ == engine_.visualVersion()) return false;
+  Draw(width, height);
+  return true;
+}
+
+void RenderSystem::Draw(int width, int height) {
+  auto start = std::chrono::steady_clock::now();
+  drawnVersion_ = engine_.visualVersion();
+  stats_ = {};
+  if (!EnsureGpu()) return;
+  GLint screen = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+  std::vector<Camera*> cameras;
+  for (Camera* c : Camera::AllByDepth())
+    if (&c->engine() == &engine_) cameras.push_back(c);
+  if (cameras.empty()) {  // nothing looks: show the bars' colour rather than old pixels
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  }
+  for (Camera* c : cameras) {
+    if (auto& target = c->targetTexture()) {
+      if (!target->Bind()) continue;
+      DrawCamera(*c, target->width(), target->height());
+    } else {
+      glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+      DrawCamera(*c, width, height);
+    }
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+  stats_.cpuMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+Image RenderSystem::Capture(int width, int height) {
+  if (!EnsureGpu()) return {};
+  RenderTexture target(width, height);
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  if (!target.Bind()) return {};
+  Draw(width, height);
+  Image image = target.ReadPixels();
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  return image;
+}
+
+void RenderSystem::DrawCamera(Camera& camera, int width, int height) {
+  ++stats_.cameras;
+  camera.SetScreen(width, height);
+  ViewportRect v = camera.Viewport();
+  // GL counts rows from the bottom.
+  int vx = static_cast<int>(v.x), vw = static_cast<int>(v.width), vh = static_cast<int>(v.height);
+  int vy = height - static_cast<int>(v.y) - vh;
+  glDisable(GL_SCISSOR_TEST);
+  if (camera.clearFlags == CameraClearFlags::SolidColor) {
+    glViewport(0, 0, width, height);
+    Color bar = camera.barColor;
+    glClearColor(bar.r, bar.g, bar.b, 1);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vx, vy, vw, vh);
+    Color bg = camera.backgroundColor;
+    glClearColor(bg.r * bg.a, bg.g * bg.a, bg.b * bg.a, bg.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+  } else {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vx, vy, vw, vh);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+  }
+  glViewport(vx, vy, vw, vh);
+
+  // What the camera sees, back to front.
+  Vec2 half = camera.HalfExtents();
+  Bounds view{Vec2(camera.transform().position()), half};
+  std::vector<Renderer*> visible;
+  visible.reserve(renderers_.size());
+  for (Renderer* r : renderers_)
+    if (camera.Draws(r->gameObject().layer) && view.Intersects(r->bounds())) visible.push_back(r);
+  std::sort(visible.begin(), visible.end(), [](Renderer* a, Renderer* b) { return DrawnBefore(*a, *b); });
+  stats_.renderers += static_cast<int>(visible.size());
+
+  list_.Clear();
+  // Masks without a range act on everything: they go in first. Ranged ones enter before the
+  // first renderer past their back and leave before the first one past their front.
+  std::vector<SpriteMask*> ranged;
+  for (SpriteMask* m : masks_) {
+    if (!camera.Draws(m->gameObject().layer)) continue;
+    if (m->isCustomRangeActive) {
+      ranged.push_back(m);
+    } else {
+      m->Draw(list_, StencilMode::AddMask);
+    }
+  }
+  std::vector<int> phase(ranged.size(), 0);  // 0 waiting, 1 in the stencil, 2 done
+  for (Renderer* r : visible) {
+    std::int64_t key = SortKey(r->sortingLayerIndex(), r->sortingOrder);
+    for (size_t i = 0; i < ranged.size(); ++i)
+      if (phase[i] == 1 && key > ranged[i]->frontKey()) {
+        ranged[i]->Draw(list_, StencilMode::RemoveMask);
+        phase[i] = 2;
+      }
+    for (size_t i = 0; i < ranged.size(); ++i)
+      if (phase[i] == 0 && ranged[i]->Affects(key)) {
+        ranged[i]->Draw(list_, StencilMode::AddMask);
+        phase[i] = 1;
+      }
+    StencilMode mode = r->maskInteraction == SpriteMaskInteraction::VisibleInsideMask    ? StencilMode::InsideMask
+                       : r->maskInteraction == SpriteMaskInteraction::VisibleOutsideMask ? StencilMode::OutsideMask
+                                                                                         : StencilMode::None;
+    list_.SetStencil(mode);
+    r->Draw(list_);
+  }
+  Submit(list_, camera, width, height);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void RenderSystem::Submit(const DrawList& list, Camera& camera, int width, int height) {
+  if (list.commands().empty()) return;
+  (void)width;
+  (void)height;
+  glBindVertexArray(gpu_->vao);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu_->vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(DrawVertex)),
+               list.vertices().data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu_->ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(std::uint32_t)),
+               list.indices().data(), GL_STREAM_DRAW);
+  stats_.vertices += static_cast<int>(list.vertices().size());
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_STENCIL_TEST);
+
+  Mat4 vp = camera.ViewProjection();
+  ViewportRect v = camera.Viewport();
+  Vec4 viewport{v.x, static_cast<float>(height) - v.y - v.height, v.width, v.height};
+  std::shared_ptr<Shader> stencilShader = Shader::Find("stencil");
+  Shader* current = nullptr;
+  for (const DrawCommand& cmd : list.commands()) {
+    if (cmd.indexCount == 0) continue;
+    const DrawState& st = cmd.state;
+    bool writesMask = st.stencil == StencilMode::AddMask || st.stencil == StencilMode::RemoveMask;
+    Shader* shader = writesMask    ? stencilShader.get()
+                     : st.material ? st.material->shader().get()
+                                   : Shader::Default().get();
+    GLuint program = shader->Program();
+    if (!program) continue;
+    if (shader != current) {
+      glUseProgram(program);
+      glUniformMatrix4fv(shader->Uniform("u_viewProjection"), 1, GL_FALSE, &vp[0][0]);
+      glUniform4f(shader->Uniform("u_viewport"), viewport.x, viewport.y, viewport.z, viewport.w);
+      current = shader;
+    }
+    // Unit 0 holds _MainTex: the material's when it sets one, else the renderer's.
+    Texture* main = st.texture;
+    if (st.material)
+      if (auto t = st.material->GetTexture("_MainTex")) main = t.get();
+    if (!main) main = Texture::White().get();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, main->Prepare());
+    glUniform1i(shader->Uniform("_MainTex"), 0);
+    glUniform1f(shader->Uniform("u_mainTexPremultiplied"), main->premultiplied ? 1.0f : 0.0f);
+    if (writesMask) glUniform1f(shader->Uniform("_Cutoff"), st.alphaCutoff);
+    if (st.material && !writesMask) {
+      for (auto& [name, value] : st.material->floats()) glUniform1f(shader->Uniform(name), value);
+      for (auto& [name, c] : st.material->colors()) glUniform4f(shader->Uniform(name), c.r, c.g, c.b, c.a);
+      int unit = 1;
+      for (auto& [name, t] : st.material->textures()) {
+        if (name == "_MainTex" || !t) continue;
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        glBindTexture(GL_TEXTURE_2D, t->Prepare());
+        glUniform1i(shader->Uniform(name), unit);
+        ++unit;
+      }
+      glActiveTexture(GL_TEXTURE0);
+    }
+    switch (st.stencil) {
+      case StencilMode::None:
+        glStencilFunc(GL_ALWAYS, 0, 0xff);
+        break;
+      case StencilMode::InsideMask:  // 1 <= stencil: at least one mask covers the pixel
+        glStencilFunc(GL_LEQUAL, 1, 0xff);
+        break;
+      case StencilMode::OutsideMask:  // 1 > stencil: no mask covers it
+        glStencilFunc(GL_GREATER, 1, 0xff);
+        break;
+      case StencilMode::AddMask:
+      case StencilMode::RemoveMask:
+        glStencilFunc(GL_ALWAYS, 0, 0xff);
+        break;
+    }
+    if (writesMask) {
+      glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+      glStencilOp(GL_KEEP, GL_KEEP, st.stencil == StencilMode::AddMask ? GL_INCR : GL_DECR);
+    } else {
+      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+      glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<uintptr_t>(cmd.firstIndex) * sizeof(std::uint32_t)));
+    ++stats_.drawCalls;
+  }
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  glDisable(GL_STENCIL_TEST);
+  glBindVertexArray(0);
+}
+
+}  // namespace oj
