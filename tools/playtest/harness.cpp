@@ -130,7 +130,7 @@ std::filesystem::path Harness::Shot(const std::string& name) {
   std::snprintf(prefix, sizeof prefix, "%02d-", shots_++);
   auto file = options_.shots / (scene_ + "-" + prefix + name + ".png");
   window_->MakeCurrent();
-  Picture img = engine_->system<RenderSystem>().Capture(window_->width(), window_->height());
+  oj::Picture img = engine_->system<RenderSystem>().Capture(window_->width(), window_->height());
   std::string error;
   if (!WritePng(file.string(), img, &error)) return {};
   return file;
