@@ -293,6 +293,10 @@ void Engine::Step() {
   time_.realTime += kFixedStep;
   time_.time += time_.delta;
 
+  // By index: a system may be made during another's phase (a component enabled by a tween).
+  auto eachSystem = [this](void (System::*hook)()) {
+    for (size_t i = 0; i < systemOrder_.size(); ++i) (systemOrder_[i]->*hook)();
+  };
   auto each = [this](void (Component::*hook)(), const char* name) {
     // New components enabled during the pass wait for the next frame.
     size_t n = running_.size();
@@ -305,19 +309,19 @@ void Engine::Step() {
 
   RunPendingStarts();
   each(&Component::FixedUpdate, "FixedUpdate");
-  for (System* s : systemOrder_) s->OnFixedStep();
+  eachSystem(&System::OnFixedStep);
   RunPendingStarts();
-  for (System* s : systemOrder_) s->OnInput();
+  eachSystem(&System::OnInput);
   RunPendingStarts();
   each(&Component::Update, "Update");
   RunPendingStarts();
   scheduler_->RunCalls();
   Resources::Pump();
   scheduler_->RunRoutines();
-  for (System* s : systemOrder_) s->OnAnimate();
+  eachSystem(&System::OnAnimate);
   RunPendingStarts();
   each(&Component::LateUpdate, "LateUpdate");
-  for (System* s : systemOrder_) s->OnLateUpdate();
+  eachSystem(&System::OnLateUpdate);
   RunPendingStarts();
 
   scheduler_->RunEndOfFrame();
@@ -326,7 +330,7 @@ void Engine::Step() {
     std::erase(running_, nullptr);
     runningDirty_ = false;
   }
-  for (System* s : systemOrder_) s->OnEndOfFrame();
+  eachSystem(&System::OnEndOfFrame);
   endOfFrame.Raise();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/core/prefs.h"
 
+#include <filesystem>
+
 #include "engine/core/log.h"
 
 namespace oj {
@@ -18,6 +20,12 @@ void Prefs::Open(const std::string& folder) {
       Log(text);
     }
   });
+}
+
+std::string Prefs::DataFolder() {
+  const std::string& p = Store().path();
+  if (p.empty()) return {};
+  return std::filesystem::path(p).parent_path().string();
 }
 
 void Prefs::ResetInMemory() { Store() = platform::Preferences(); }

@@ -14,6 +14,8 @@ class Prefs {
   static platform::Preferences& Store();
   // Opens prefs.json in the folder; messages go to the console.
   static void Open(const std::string& folder);
+  // The app's persistent data folder (where prefs.json lives); empty for an in-memory store.
+  static std::string DataFolder();
   // Drops every value and forgets the file (tests).
   static void ResetInMemory();
 

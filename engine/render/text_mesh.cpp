@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/fonts.h"
+#include "engine/render/graphic_access.h"
 #include "engine/render/sprite_sheet.h"
 #include "engine/render/texture.h"
 
@@ -113,4 +114,14 @@ std::uint64_t TextMesh::VisualSignature() const {
   return h;
 }
 
+}  // namespace oj
+
+namespace oj {
+namespace {
+// Fades and colour tweens reach text as they reach sprites.
+const bool kRegistered = [] {
+  GraphicAccess::RegisterColor<TextMesh>(&TextMesh::color, &TextMesh::SetColor);
+  return true;
+}();
+}  // namespace
 }  // namespace oj

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdio>
+
 #include "engine/render/render_bench.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_sheet.h"
@@ -63,16 +66,25 @@ TEST_F(RenderBatchTest, SixtySpriteSceneAgainstTheBareLoop) {
     r->transform().SetLocalScale(Vec3(0.5f));
     r->transform().SetPosition({-4.5f + static_cast<float>(i % 6) * 1.8f, -8.5f + static_cast<float>(i / 6) * 1.8f, 0});
   }
-  DrawBench bare = BenchBareQuads(60, 540, 960);
-  DrawBench scene = BenchDraw(engine(), 60, 540, 960);
+  // Interleaved rounds, so that a busy machine slows both alike.
+  std::vector<double> bareMs, sceneMs;
+  DrawBench bare, scene;
+  for (int round = 0; round < 8; ++round) {
+    bare = BenchBareQuads(10, 540, 960);
+    scene = BenchDraw(engine(), 10, 540, 960);
+    bareMs.push_back(bare.medianMilliseconds);
+    sceneMs.push_back(scene.medianMilliseconds);
+  }
+  std::sort(bareMs.begin(), bareMs.end());
+  std::sort(sceneMs.begin(), sceneMs.end());
+  double b = bareMs[bareMs.size() / 2], s = sceneMs[sceneMs.size() / 2];
   EXPECT_EQ(bare.drawCalls, 1);
   EXPECT_EQ(scene.drawCalls, 2);  // the room is taller than an atlas page: a page of its own
-  RecordProperty("bare_ms", std::to_string(bare.medianMilliseconds));
-  RecordProperty("scene_ms", std::to_string(scene.medianMilliseconds));
-  std::printf("bare loop %.3f ms (p99 %.3f), scene of 61 sprites %.3f ms (p99 %.3f), ratio %.2f\n",
-              bare.medianMilliseconds, bare.p99Milliseconds, scene.medianMilliseconds, scene.p99Milliseconds,
-              scene.medianMilliseconds / bare.medianMilliseconds);
-  EXPECT_GT(scene.medianMilliseconds, 0);
+  RecordProperty("bare_ms", std::to_string(b));
+  RecordProperty("scene_ms", std::to_string(s));
+  std::printf("bare loop of 61 quads %.3f ms, scene of 61 sprites %.3f ms (building %.3f ms), ratio %.2f\n", b, s,
+              render().stats().cpuMilliseconds, s / b);
+  EXPECT_GT(s, 0);
 }
 
 }  // namespace

@@ -2,4 +2,4 @@
 # Runs the playtest commands that CI checks over every scene.
 set -euo pipefail
 build=${1:-build}
-echo "playtest: nothing to run yet"
+"$build/playtest" validate

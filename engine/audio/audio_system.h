@@ -1,0 +1,71 @@
+#pragma once
+// Plays the audio sources of the running engine through the mixer.
+//
+// With no audio device (or when the mixer cannot open one) the game runs silently and every
+// source behaves as it would with sound: clips run on the game clock for their length. At the
+// end of each frame the clocks advance, finished sounds end, and the sounds started during the
+// frame start together on the device. Every voice is mixed below full level so that several
+// loud sounds at once still do not clip.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+
+struct Mix_Chunk;
+
+namespace oj {
+
+class AudioSystem : public System {
+ public:
+  // Each voice plays at this fraction of full level: half (-6 dB) leaves room for two sounds at
+  // full level, or four at the sound build's -3 dBFS peaks, before the sum could clip.
+  static constexpr float kHeadroom = 0.5f;
+  static constexpr int kSampleRate = 44100;  // the sound build's rate; no resampling on load
+
+  explicit AudioSystem(Engine& engine);
+  ~AudioSystem() override;
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  bool hasDevice() const { return open_; }
+  // Sources playing or holding a sound.
+  int activeSources() const { return static_cast<int>(sources_.size()); }
+
+  // The mixer's volume (0 to 128) on the channel of a source's clip; -1 when it has none.
+  int ChannelVolume(const AudioSource& source) const;
+
+  void OnEndOfFrame() override;
+
+ private:
+  friend class AudioSource;
+  using Voice = AudioSource::Voice;
+
+  struct Chunk {
+    Mix_Chunk* chunk = nullptr;
+    std::vector<std::uint8_t> samples;  // owned samples of a chunk resampled for a pitch
+  };
+
+  void Add(AudioSource* source);
+  void Remove(AudioSource* source);
+  void Halt(Voice& v);
+  void SetPaused(Voice& v, bool paused);
+  void Start(AudioSource& source, Voice& v);
+  void ApplyVolume(const AudioSource& source, Voice& v);
+  int FreeChannel();
+  Mix_Chunk* ChunkFor(const AudioClip& clip, float pitch);
+
+  Engine& engine_;
+  bool sdlAudio_ = false;
+  bool open_ = false;
+  std::uint32_t device_ = 0;  // the mixer's device, locked while a frame's sounds start
+  std::vector<AudioSource*> sources_;
+  std::vector<const Voice*> channelOwner_;               // which voice holds each mixer channel
+  std::map<std::pair<std::string, int>, Chunk> chunks_;  // by file and pitch in hundredths
+};
+
+}  // namespace oj

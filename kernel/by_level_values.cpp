@@ -1,0 +1,125 @@
+#include "kernel/by_level_values.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "kernel/remote_config_helper.h"
+
+namespace oj {
+namespace {
+
+using nlohmann::json;
+
+// The "data" array of a collection's JSON; empty when there is none.
+std::optional<json> DataArray(const std::string& text) {
+  json j = json::parse(text, nullptr, false);
+  if (j.is_discarded()) throw std::runtime_error("by-level value is not valid JSON");
+  if (!j.is_object()) throw std::runtime_error("by-level value is not a JSON object");
+  auto it = j.find("data");
+  if (it == j.end() || it->is_null()) return std::nullopt;
+  if (!it->is_array()) throw std::runtime_error("by-level 'data' is not a list");
+  return *it;
+}
+
+int LevelOf(const json& e) {
+  if (!e.is_object()) throw std::runtime_error("by-level entry is not an object");
+  auto k = e.find("key");
+  if (k == e.end() || !k->is_number_integer()) throw std::runtime_error("by-level entry has no integer 'key'");
+  return k->get<int>();
+}
+
+}  // namespace
+
+std::optional<std::vector<IntKeyCondition>> ParseIntByLevel(const std::string& text) {
+  auto data = DataArray(text);
+  if (!data) return std::nullopt;
+  std::vector<IntKeyCondition> out;
+  for (auto& e : *data) {
+    IntKeyCondition c;
+    c.key = LevelOf(e);
+    auto v = e.find("value");
+    if (v == e.end() || !v->is_number_integer()) throw std::runtime_error("by-level entry has no integer 'value'");
+    c.value = v->get<int>();
+    out.push_back(c);
+  }
+  return out;
+}
+
+std::optional<std::vector<StringByCondition>> ParseStringByLevel(const std::string& text) {
+  auto data = DataArray(text);
+  if (!data) return std::nullopt;
+  std::vector<StringByCondition> out;
+  for (auto& e : *data) {
+    StringByCondition c;
+    c.key = LevelOf(e);
+    auto v = e.find("value");
+    if (v == e.end() || !v->is_string()) throw std::runtime_error("by-level entry has no text 'value'");
+    c.value = v->get<std::string>();
+    out.push_back(c);
+  }
+  return out;
+}
+
+void IntByLevelCollectionRemote::Load() {
+  std::string text = RemoteConfigHelper::GetValueString(key, false);
+  if (!text.empty()) data = ParseIntByLevel(text);
+}
+
+void StringByLevelCollectionRemote::Load() {
+  std::string text = GetString();
+  data = text.empty() ? std::nullopt : ParseStringByLevel(text);
+}
+
+std::string StringByLevelCollectionRemote::GetString() const { return RemoteConfigHelper::GetValueString(key, false); }
+
+std::string ToJson(const IntByLevelCollection& c) {
+  json arr = json::array();
+  if (c.data)
+    for (auto& e : *c.data) arr.push_back(json{{"key", e.key}, {"value", e.value}});
+  return json{{"data", arr}}.dump();
+}
+
+std::string ToJson(const StringByLevelCollection& c) {
+  json arr = json::array();
+  if (c.data)
+    for (auto& e : *c.data) arr.push_back(json{{"key", e.key}, {"value", e.value}});
+  return json{{"data", arr}}.dump();
+}
+
+namespace {
+template <class Entry, class ReadValue>
+std::vector<Entry> LoadEntries(const DataNode& n, LoadContext& ctx, ReadValue readValue) {
+  if (!n.IsMap()) ThrowBadValue(n, "{data: [{key: level, value: v}, ...]}");
+  const DataNode* data = n.Get("data");
+  if (!data || !data->IsSequence()) ThrowBadValue(n, "{data: [...]}");
+  std::vector<Entry> out;
+  for (auto& item : data->items) {
+    const DataNode* k = item.Get("key");
+    const DataNode* v = item.Get("value");
+    if (!k || !v) throw ContentError(item, "a by-level entry needs 'key' and 'value'");
+    Entry e;
+    Codec<int>::Load(e.key, *k, ctx);
+    readValue(e, *v);
+    out.push_back(e);
+  }
+  return out;
+}
+}  // namespace
+
+void Codec<IntByLevelCollection>::Load(IntByLevelCollection& f, const DataNode& n, LoadContext& ctx) {
+  f.data = LoadEntries<IntKeyCondition>(
+      n, ctx, [&](IntKeyCondition& e, const DataNode& v) { Codec<int>::Load(e.value, v, ctx); });
+}
+
+void Codec<StringByLevelCollection>::Load(StringByLevelCollection& f, const DataNode& n, LoadContext& ctx) {
+  f.data = LoadEntries<StringByCondition>(
+      n, ctx, [&](StringByCondition& e, const DataNode& v) { Codec<std::string>::Load(e.value, v, ctx); });
+}
+
+void JsonSampleCreator::LogTimeGap() {
+  Log(ToJson(interstitialTimeGapByLevel));
+  Log(ToJson(rewardedAdIdByLevel));
+}
+
+}  // namespace oj

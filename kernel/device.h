@@ -1,0 +1,25 @@
+#pragma once
+// Device information and services the publisher layer uses: memory, internet reachability, the
+// application's identifier and version, and the operating system's URL opener. The app installs
+// the real one; the default asks the operating system and logs the addresses it would open.
+#include <memory>
+#include <string>
+
+namespace oj {
+
+class Device {
+ public:
+  virtual ~Device() = default;
+  virtual int SystemMemoryMegabytes() const;
+  virtual bool InternetReachable() const;
+  // From services.json ("appId", "appVersion"), with the game's own defaults.
+  virtual std::string ApplicationIdentifier() const;
+  virtual std::string ApplicationVersion() const;
+  virtual void OpenURL(const std::string& url);
+
+  static Device& Current();
+  // Replaces the device (the app at start-up; tests). Null restores the default.
+  static void Install(std::shared_ptr<Device> device);
+};
+
+}  // namespace oj

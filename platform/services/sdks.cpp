@@ -1,0 +1,105 @@
+#include "platform/services/sdks.h"
+
+#include "platform/storage/file_io.h"
+
+namespace oj::platform {
+namespace {
+
+struct Registry {
+  std::unique_ptr<LocalSdks> local = std::make_unique<LocalSdks>();
+  std::unique_ptr<MediationSdk> mediation;
+  std::unique_ptr<AnalyticsSdk> analytics;
+  std::unique_ptr<AttributionSdk> attribution;
+  OrderedJson settings = OrderedJson::object();
+  std::string folder;
+};
+
+Registry& R() {
+  static Registry r;
+  return r;
+}
+
+void ApplyFill(LocalMediation& m, const OrderedJson& settings) {
+  std::set<AdFormat> fill = {AdFormat::Rewarded};
+  auto sec = settings.find("mediation");
+  if (sec != settings.end() && sec->is_object()) {
+    auto f = sec->find("fill");
+    if (f != sec->end() && f->is_array()) {
+      fill.clear();
+      for (auto& v : *f)
+        if (v.is_string())
+          if (auto fmt = AdFormatFromKey(v.get<std::string>())) fill.insert(*fmt);
+    }
+  }
+  m.SetFill(fill);
+}
+
+}  // namespace
+
+MediationSdk& Sdks::Mediation() { return R().mediation ? *R().mediation : R().local->mediation; }
+AnalyticsSdk& Sdks::Analytics() { return R().analytics ? *R().analytics : R().local->analytics; }
+CrashReportsSdk& Sdks::CrashReports() { return R().local->crashReports; }
+InstallationsSdk& Sdks::Installations() { return R().local->installations; }
+MessagingSdk& Sdks::Messaging() { return R().local->messaging; }
+AttributionSdk& Sdks::Attribution() { return R().attribution ? *R().attribution : R().local->attribution; }
+SocialLoginSdk& Sdks::SocialLogin() { return R().local->socialLogin; }
+LocalSdks& Sdks::Local() { return *R().local; }
+const std::string& Sdks::folder() { return R().folder; }
+
+void Sdks::Reset() {
+  Registry& r = R();
+  r.local = std::make_unique<LocalSdks>();
+  r.mediation.reset();
+  r.analytics.reset();
+  r.attribution.reset();
+  r.settings = OrderedJson::object();
+  r.folder.clear();
+}
+
+bool Sdks::ApplySettings(const std::string& jsonText) {
+  auto j = OrderedJson::parse(jsonText, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return false;
+  R().settings = std::move(j);
+  ApplyFill(R().local->mediation, R().settings);
+  return true;
+}
+
+void Sdks::Open(const std::string& folder, std::function<void(const std::string&)> log) {
+  Registry& r = R();
+  r.folder = folder;
+  r.local->ForEach([&](StandIn& s) { s.journal().Open(folder); });
+  if (auto text = ReadFile(folder + "/services.json")) {
+    if (!ApplySettings(*text) && log) log("services.json is not a JSON object; the services use their defaults");
+  }
+}
+
+std::string Sdks::Setting(const std::string& section, const std::string& key, const std::string& fallback) {
+  auto& s = R().settings;
+  auto sec = s.find(section);
+  if (sec == s.end() || !sec->is_object()) return fallback;
+  auto v = sec->find(key);
+  if (v == sec->end() || !v->is_string()) return fallback;
+  return v->get<std::string>();
+}
+
+std::vector<std::string> Sdks::SettingList(const std::string& section, const std::string& key) {
+  std::vector<std::string> out;
+  auto& s = R().settings;
+  auto sec = s.find(section);
+  if (sec == s.end() || !sec->is_object()) return out;
+  auto v = sec->find(key);
+  if (v == sec->end() || !v->is_array()) return out;
+  for (auto& e : *v)
+    if (e.is_string()) out.push_back(e.get<std::string>());
+  return out;
+}
+
+void Sdks::Poll(double realSeconds) {
+  R().local->ForEach([&](StandIn& s) { s.Poll(realSeconds); });
+}
+
+void Sdks::Install(std::unique_ptr<MediationSdk> sdk) { R().mediation = std::move(sdk); }
+void Sdks::Install(std::unique_ptr<AnalyticsSdk> sdk) { R().analytics = std::move(sdk); }
+void Sdks::Install(std::unique_ptr<AttributionSdk> sdk) { R().attribution = std::move(sdk); }
+
+}  // namespace oj::platform

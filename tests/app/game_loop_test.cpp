@@ -1,0 +1,196 @@
+#include "app/game_loop.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+#include "engine/core/app_events.h"
+#include "engine/core/prefs.h"
+#include "tests/support/engine_fixture.h"
+
+namespace oj {
+namespace {
+
+constexpr std::int64_t kSecond = 1'000'000'000;
+
+// Time that passes only when the loop sleeps or the window presents.
+class FakeClock final : public LoopClock {
+ public:
+  std::int64_t NowNanoseconds() override { return now; }
+  void SleepNanoseconds(std::int64_t ns) override {
+    now += ns;
+    slept += ns;
+  }
+  std::int64_t now = 5 * kSecond;
+  std::int64_t slept = 0;
+};
+
+// A window whose events are queued by frame number of the loop.
+class FakeWindow final : public platform::Window {
+ public:
+  int width() const override { return 540; }
+  int height() const override { return 960; }
+  float pixelDensity() const override { return 1; }
+  void MakeCurrent() override {}
+  void Present() override {}
+  void PollEvents(platform::EventList& out) override {
+    ++polls;
+    if (auto it = queued.find(polls); it != queued.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+  }
+  void SetSize(int, int) override {}
+
+  void At(int poll, platform::EventKind kind) { queued[poll].push_back(platform::Event{kind}); }
+
+  int polls = 0;
+  std::map<int, platform::EventList> queued;
+};
+
+// Marks a visual change on the frames it is told to.
+class Painter : public Behaviour {
+  DESCRIBE(Painter, Behaviour)
+ public:
+  void Update() override {
+    if (painting) Engine::Current().MarkVisualChange();
+  }
+  bool painting = false;
+};
+
+class GameLoopTest : public test::EngineTest {
+ protected:
+  GameLoop& Loop() {
+    if (!loop_) loop_ = std::make_unique<GameLoop>(engine(), window_, clock_, [this] { ++draws_; });
+    return *loop_;
+  }
+  // Runs frames until `seconds` of fake time passed.
+  void RunFor(double seconds) {
+    std::int64_t end = clock_.now + static_cast<std::int64_t>(seconds * kSecond);
+    while (clock_.now < end && Loop().RunFrame()) {
+    }
+  }
+
+  FakeClock clock_;
+  FakeWindow window_;
+  int draws_ = 0;
+  std::unique_ptr<GameLoop> loop_;
+};
+
+TEST_F(GameLoopTest, StepsSixtyTimesASecondAndDrawsOnlyChanges) {
+  RunFor(2.0);
+  EXPECT_NEAR(static_cast<double>(engine().time().frame), 120, 1);
+  EXPECT_EQ(draws_, 1);                                                   // the first frame; nothing changed after it
+  EXPECT_EQ(window_.polls, static_cast<int>(engine().time().frame) + 1);  // one poll a frame
+
+  auto* painter = Make("painter")->AddComponent<Painter>();
+  painter->painting = true;
+  RunFor(1.0);
+  EXPECT_NEAR(draws_, 1 + 60, 2);
+  painter->painting = false;
+  int before = draws_;
+  RunFor(1.0);
+  EXPECT_LE(draws_ - before, 1);
+}
+
+TEST_F(GameLoopTest, SlowDrawingKeepsLogicOnRealTime) {
+  auto* painter = Make("painter")->AddComponent<Painter>();
+  painter->painting = true;
+  // Each draw takes 40 ms: logic still advances 60 steps per second of real time.
+  loop_ = std::make_unique<GameLoop>(engine(), window_, clock_, [this] {
+    ++draws_;
+    clock_.now += 40'000'000;
+  });
+  RunFor(3.0);
+  // The last draw's 40 ms (under three steps) may not have been stepped yet.
+  EXPECT_NEAR(static_cast<double>(engine().time().frame), 180, 3);
+  EXPECT_NEAR(draws_, 3.0 / 0.040, 3);
+  // A long stall is not caught up in one burst.
+  std::uint64_t frame = engine().time().frame;
+  clock_.now += 10 * kSecond;
+  Loop().RunFrame();
+  EXPECT_EQ(engine().time().frame - frame, static_cast<std::uint64_t>(FixedStepClock::kMaxStepsPerFrame));
+}
+
+TEST_F(GameLoopTest, MinimisedWindowPausesAndStopsStepping) {
+  std::vector<bool> pauses;
+  AppEvents::pause.Connect(&engine().CreateObject("listener")->transform(), [&](bool p) { pauses.push_back(p); });
+  window_.At(10, platform::EventKind::Minimised);
+  RunFor(0.5);
+  std::uint64_t frame = engine().time().frame;
+  EXPECT_EQ(pauses, (std::vector<bool>{true}));
+  EXPECT_TRUE(Loop().minimised());
+  EXPECT_NEAR(static_cast<double>(frame), 9, 1);
+
+  RunFor(5.0);  // away for a while: no steps, few wake-ups
+  EXPECT_EQ(engine().time().frame, frame);
+  EXPECT_LE(window_.polls, 10 + 5 * kSecond / GameLoop::kMinimisedPollNanoseconds + 12);
+
+  window_.At(window_.polls + 1, platform::EventKind::Restored);
+  int drawsBefore = draws_;
+  RunFor(1.0);
+  EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+  EXPECT_EQ(draws_, drawsBefore + 1);  // repainted on return
+  // Stepping resumes at the normal pace, with nothing made up for the time away.
+  EXPECT_NEAR(static_cast<double>(engine().time().frame - frame), 60, 1);
+}
+
+TEST_F(GameLoopTest, FocusAndInputAreForwardedUnlessSuspended) {
+  std::vector<bool> focus;
+  int inputs = 0;
+  auto* owner = &engine().CreateObject("listener")->transform();
+  AppEvents::focus.Connect(owner, [&](bool f) { focus.push_back(f); });
+  AppEvents::input.Connect(owner, [&](const platform::EventList& list) { inputs += static_cast<int>(list.size()); });
+  window_.At(2, platform::EventKind::FocusLost);
+  window_.At(3, platform::EventKind::FocusGained);
+  window_.At(3, platform::EventKind::PointerDown);
+  RunFor(0.2);
+  EXPECT_EQ(focus, (std::vector<bool>{false, true}));
+  EXPECT_EQ(inputs, 3);
+
+  // A full-screen ad suspends the game: neither input nor focus reaches it.
+  engine().Suspend(true);
+  window_.At(window_.polls + 1, platform::EventKind::FocusLost);
+  window_.At(window_.polls + 2, platform::EventKind::PointerDown);
+  RunFor(0.2);
+  EXPECT_EQ(focus.size(), 2u);
+  EXPECT_EQ(inputs, 3);
+  engine().Suspend(false);
+}
+
+TEST_F(GameLoopTest, QuitEndsTheLoopAndSavesPreferences) {
+  auto folder = std::filesystem::temp_directory_path() / ("oj-loop-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  Prefs::Open(folder.string());
+  Prefs::SetInt("Level1", 2);
+  window_.At(1, platform::EventKind::Quit);  // before any step, so only the quit can save
+  Loop().Run();
+  EXPECT_EQ(engine().time().frame, 0u);
+  EXPECT_TRUE(std::filesystem::exists(folder / "prefs.json"));
+  Prefs::ResetInMemory();
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(GameLoopTest, StillScreenCostsAlmostNoProcessorTime) {
+  // The real clock: a second of a still screen must leave the processor nearly idle.
+  GameLoop loop(engine(), window_, SystemLoopClock(), [this] { ++draws_; });
+  auto cpu = [] {
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+  };
+  auto wallStart = std::chrono::steady_clock::now();
+  double cpuStart = cpu();
+  while (std::chrono::steady_clock::now() - wallStart < std::chrono::seconds(1)) loop.RunFrame();
+  double used = cpu() - cpuStart;
+  EXPECT_LT(used, 0.05) << "processor seconds in one second of a still screen";
+  EXPECT_NEAR(static_cast<double>(engine().time().frame), 60, 3);
+  RecordProperty("cpu_seconds_per_second", std::to_string(used));
+  std::printf("still screen: %.4f processor seconds per second, %llu steps\n", used,
+              static_cast<unsigned long long>(engine().time().frame));
+}
+
+}  // namespace
+}  // namespace oj

@@ -1,0 +1,98 @@
+#include "tools/playtest/commands.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/content/scene_loader.h"
+#include "engine/content/scenes.h"
+#include "engine/core/asset.h"
+#include "engine/core/log.h"
+
+namespace oj::playtest {
+
+std::string Usage() {
+  return "usage: playtest COMMAND [SCENE...] [--seed N] [--size WxH] [--content DIR] [--shots DIR]\n"
+         "commands: validate, win, interrupt, monkey, campaign, script FILE, pictures, bench\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error) {
+  Options o;
+  auto fail = [&](const std::string& m) {
+    *error = m;
+    return std::nullopt;
+  };
+  size_t i = 0;
+  if (args.empty()) return fail("no command given");
+  o.command = args[i++];
+  static const char* kCommands[] = {"validate", "win",    "interrupt", "monkey",
+                                    "campaign", "script", "pictures",  "bench"};
+  bool known = false;
+  for (const char* c : kCommands) known |= o.command == c;
+  if (!known) return fail("unknown command '" + o.command + "'");
+  if (o.command == "script") {
+    if (i >= args.size()) return fail("script needs a FILE");
+    o.scriptFile = args[i++];
+  }
+  for (; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= args.size()) return std::nullopt;
+      return args[++i];
+    };
+    if (a == "--seed") {
+      auto v = value();
+      char* end = nullptr;
+      if (!v || v->empty()) return fail("--seed needs a number");
+      o.seed = std::strtoull(v->c_str(), &end, 10);
+      if (*end) return fail("--seed needs a number");
+    } else if (a == "--size") {
+      auto v = value();
+      if (!v || std::sscanf(v->c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 64 || o.height < 64)
+        return fail("--size needs WxH, such as 540x960");
+    } else if (a == "--content") {
+      auto v = value();
+      if (!v) return fail("--content needs a folder");
+      o.content = *v;
+    } else if (a == "--shots") {
+      auto v = value();
+      if (!v) return fail("--shots needs a folder");
+      o.shots = *v;
+    } else if (!a.empty() && a[0] == '-') {
+      return fail("unknown option '" + a + "'");
+    } else {
+      o.scenes.push_back(a);
+    }
+  }
+  return o;
+}
+
+std::vector<std::string> ScenesFor(const Options& o) {
+  if (!o.scenes.empty()) return o.scenes;
+  auto all = Scenes::LevelScenes();
+  for (auto& s : Scenes::SpecialScenes()) all.push_back(s);
+  return all;
+}
+
+int Validate(const Options& o) {
+  int failures = 0;
+  for (const std::string& name : ScenesFor(o)) {
+    ConsoleCapture capture;
+    std::string problem;
+    try {
+      Engine engine(EngineOptions{o.seed ? o.seed : 1});
+      engine.system<Scenes>().LoadNow(name);
+    } catch (const std::exception& e) {
+      problem = e.what();
+    }
+    if (problem.empty() && !capture.Errors().empty()) problem = capture.Errors().front();
+    if (problem.empty()) {
+      std::printf("%s ok\n", name.c_str());
+    } else {
+      std::printf("%s FAILED %s\n", name.c_str(), problem.c_str());
+      ++failures;
+    }
+  }
+  return failures;
+}
+
+}  // namespace oj::playtest

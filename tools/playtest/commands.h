@@ -1,0 +1,31 @@
+#pragma once
+// The playtest commands. Each prints one line per scene that starts with its name and "ok" or
+// "FAILED", and returns the number of failures.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace oj::playtest {
+
+struct Options {
+  std::string command;
+  std::vector<std::string> scenes;  // none: all
+  std::uint64_t seed = 0;           // 0: exact aim; otherwise random sources and a seeded aim error
+  int width = 540, height = 960;
+  std::filesystem::path content;     // the project tree to read content from
+  std::filesystem::path shots;       // where screenshots go, when set
+  std::filesystem::path scriptFile;  // for `script`
+};
+
+// Parses the command line; nothing (and a message in `error`) when it is not understood.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error);
+std::string Usage();
+
+// Every scene the command covers: the named ones, or all level and special scenes.
+std::vector<std::string> ScenesFor(const Options& o);
+
+int Validate(const Options& o);
+
+}  // namespace oj::playtest
