@@ -133,6 +133,7 @@ TEST_F(RenderSceneTest, StillScreenDrawsNothing) {
   r->SetColor({1, 0, 0, 1});
   EXPECT_TRUE(render().DrawIfChanged(108, 192));
   r->SetEnabled(false);
+  Shoot();  // a screenshot leaves the window's redraw due
   EXPECT_TRUE(render().DrawIfChanged(108, 192));
   EXPECT_FALSE(render().DrawIfChanged(108, 192));
 }
