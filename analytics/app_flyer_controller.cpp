@@ -218,7 +218,7 @@ Routine AppFlyerController::ConversionRoutine(std::string conversionData) {
     }
   }
   std::stable_sort(list.begin(), list.end(), [](const Parameter& a, const Parameter& b) { return a.order < b.order; });
-  if (list.size() > kMaxParameters) list.resize(kMaxParameters);
+  if (list.size() > kMaxParameters) list.erase(list.begin() + kMaxParameters, list.end());
   std::string logs;
   for (size_t i = 0; i < list.size(); ++i) logs += (i ? "," : "") + list[i].log;
   Log("tavik: " + logs);

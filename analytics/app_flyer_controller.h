@@ -9,6 +9,7 @@
 
 #include "kernel/base_service.h"
 #include "kernel/service_links.h"
+#include "platform/services/analytics_sdk.h"
 #include "platform/services/attribution_sdk.h"
 
 namespace oj {

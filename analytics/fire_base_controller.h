@@ -39,7 +39,8 @@ class FireBaseController : public BaseService, public FireBaseLink {
   void ForceInit() override;
   void Register() override;
 
-  virtual std::optional<std::map<std::string, std::string>> defaultConfig() { return std::nullopt; }
+  // Defaults a derived controller supplies to remote configuration; none here.
+  virtual const std::map<std::string, platform::RemoteDefault>* defaultConfig() { return nullptr; }
   virtual void OnRemoteFetched() {}
   virtual void InitializeFirebase();
 

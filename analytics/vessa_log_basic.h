@@ -6,6 +6,7 @@
 
 #include "analytics/base_vessa_analytic_log.h"
 #include "analytics/integer_serializable_dictionary2.h"
+#include "engine/core/prefs.h"
 
 namespace oj {
 
