@@ -1,6 +1,6 @@
 #include "kernel/no_internet_panel.h"
 
-#include "kernel/app_events.h"
+#include "engine/core/app_events.h"
 #include "kernel/kernel.h"
 
 namespace oj {

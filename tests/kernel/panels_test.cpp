@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kernel/app_events.h"
+#include "engine/core/app_events.h"
 #include "kernel/force_update.h"
 #include "kernel/no_internet_panel.h"
 #include "kernel/remote_config_helper.h"
