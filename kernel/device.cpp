@@ -1,9 +1,9 @@
 #include "kernel/device.h"
 
-#include "engine/core/log.h"
 #include "kernel/service_settings.h"
 #include "platform/device/device_info.h"
 #include "platform/device/reachability.h"
+#include "platform/url_opener.h"
 
 namespace oj {
 namespace {
@@ -17,9 +17,9 @@ int Device::SystemMemoryMegabytes() const { return platform::SystemMemoryMegabyt
 bool Device::InternetReachable() const {
   return platform::InternetReachability() != platform::Reachability::NotReachable;
 }
-std::string Device::ApplicationIdentifier() const { return ServiceSettings::Text("appId", "com.oddjobs.game"); }
-std::string Device::ApplicationVersion() const { return ServiceSettings::Text("appVersion", "1.0"); }
-void Device::OpenURL(const std::string& url) { Log("Open URL: " + url); }
+std::string Device::ApplicationIdentifier() const { return ServiceSettings::Text("appId", platform::kAppIdentifier); }
+std::string Device::ApplicationVersion() const { return ServiceSettings::Text("appVersion", platform::AppVersion()); }
+void Device::OpenURL(const std::string& url) { platform::OpenUrl(url); }
 
 Device& Device::Current() { return *Slot(); }
 void Device::Install(std::shared_ptr<Device> device) {

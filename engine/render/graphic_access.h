@@ -4,6 +4,7 @@
 // images, rect transforms):
 //
 //   GraphicAccess::RegisterColor<SpriteRenderer>(&SpriteRenderer::color, &SpriteRenderer::SetColor);
+//   GraphicAccess::RegisterFill<Image>(&Image::fillAmount, &Image::SetFillAmount);
 //
 // Lookups go by dynamic type, so a class derived from a registered one is found too. A
 // component of a class that nothing registered has no such property.
@@ -11,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/asset.h"
@@ -35,48 +37,55 @@ class GraphicAccess {
     std::function<void(Component&, const std::string&, V)> set;
   };
 
+  // Each getter and setter is anything std::invoke can call on a T: a member function, a data
+  // member or a lambda.
+
   // Tint of the drawn thing (alpha included).
-  template <class T>
-  static void RegisterColor(Color (T::*get)() const, void (T::*set)(Color)) {
+  template <class T, class Get, class Set>
+  static void RegisterColor(Get get, Set set) {
     Colors().push_back(Make<T, Color>(get, set));
   }
-  // The drawn picture; `kind` is the asset kind of sprites, so content names can be resolved.
-  template <class T, class S>
-  static void RegisterSprite(std::shared_ptr<S> (T::*get)() const, void (T::*set)(std::shared_ptr<S>)) {
+  // The drawn picture; S is the asset class of sprites, so content names can be resolved.
+  template <class T, class S, class Get, class Set>
+  static void RegisterSprite(Get get, Set set) {
     SetSpriteKind(typeid(S));
     Property<std::shared_ptr<Asset>> p;
     p.matches = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
-    p.get = [get](const Component& c) { return std::static_pointer_cast<Asset>((static_cast<const T&>(c).*get)()); };
+    p.get = [get](const Component& c) {
+      return std::static_pointer_cast<Asset>(std::shared_ptr<S>(std::invoke(get, static_cast<const T&>(c))));
+    };
     p.set = [set](Component& c, std::shared_ptr<Asset> a) {
-      (static_cast<T&>(c).*set)(std::dynamic_pointer_cast<S>(std::move(a)));
+      std::invoke(set, static_cast<T&>(c), std::dynamic_pointer_cast<S>(std::move(a)));
     };
     Sprites().push_back(std::move(p));
   }
   // Fill amount of a filled UI image, 0..1.
-  template <class T>
-  static void RegisterFill(float (T::*get)() const, void (T::*set)(float)) {
+  template <class T, class Get, class Set>
+  static void RegisterFill(Get get, Set set) {
     Fills().push_back(Make<T, float>(get, set));
   }
   // Anchored position of a UI element, in canvas units.
-  template <class T>
-  static void RegisterAnchoredPosition(Vec2 (T::*get)() const, void (T::*set)(Vec2)) {
+  template <class T, class Get, class Set>
+  static void RegisterAnchoredPosition(Get get, Set set) {
     Anchored().push_back(Make<T, Vec2>(get, set));
   }
-  // The material of a renderer: floats and colours by name.
-  template <class T>
-  static void RegisterMaterial(float (T::*getFloat)(const std::string&) const,
-                               void (T::*setFloat)(const std::string&, float),
-                               Color (T::*getColor)(const std::string&) const,
-                               void (T::*setColor)(const std::string&, Color)) {
+  // The material of a renderer: floats and colours by name. Getters take (T&, name): a
+  // renderer may make its own copy of the material when first asked.
+  template <class T, class GetF, class SetF, class GetC, class SetC>
+  static void RegisterMaterial(GetF getFloat, SetF setFloat, GetC getColor, SetC setColor) {
     auto matches = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
     MaterialFloats().push_back(
         {matches,
-         [getFloat](const Component& c, const std::string& n) { return (static_cast<const T&>(c).*getFloat)(n); },
-         [setFloat](Component& c, const std::string& n, float v) { (static_cast<T&>(c).*setFloat)(n, v); }});
+         [getFloat](const Component& c, const std::string& n) -> float {
+           return std::invoke(getFloat, const_cast<T&>(static_cast<const T&>(c)), n);
+         },
+         [setFloat](Component& c, const std::string& n, float v) { std::invoke(setFloat, static_cast<T&>(c), n, v); }});
     MaterialColors().push_back(
         {matches,
-         [getColor](const Component& c, const std::string& n) { return (static_cast<const T&>(c).*getColor)(n); },
-         [setColor](Component& c, const std::string& n, Color v) { (static_cast<T&>(c).*setColor)(n, v); }});
+         [getColor](const Component& c, const std::string& n) -> Color {
+           return std::invoke(getColor, const_cast<T&>(static_cast<const T&>(c)), n);
+         },
+         [setColor](Component& c, const std::string& n, Color v) { std::invoke(setColor, static_cast<T&>(c), n, v); }});
   }
 
   // The property for a component, or null when its class registered none.
@@ -96,12 +105,12 @@ class GraphicAccess {
   static void SetSpriteKind(std::type_index kind) { SpriteKindRef() = kind; }
 
  private:
-  template <class T, class V>
-  static Property<V> Make(V (T::*get)() const, void (T::*set)(V)) {
+  template <class T, class V, class Get, class Set>
+  static Property<V> Make(Get get, Set set) {
     Property<V> p;
     p.matches = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
-    p.get = [get](const Component& c) { return (static_cast<const T&>(c).*get)(); };
-    p.set = [set](Component& c, V v) { (static_cast<T&>(c).*set)(v); };
+    p.get = [get](const Component& c) { return V(std::invoke(get, static_cast<const T&>(c))); };
+    p.set = [set](Component& c, V v) { std::invoke(set, static_cast<T&>(c), v); };
     return p;
   }
   template <class P>

@@ -16,8 +16,8 @@ struct ScratchPointer {
 
 ScratchPointer ReadScratchPointer(Engine& engine);
 
-// Replaces where the pointer is read from (the input system, or a test's own hand); an empty
-// function goes back to the default, which sees no pointer.
+// Replaces where the pointer is read from (a test's own hand); an empty function goes back to
+// the input system's pointer 0.
 void SetScratchPointerReader(std::function<ScratchPointer(Engine&)> reader);
 
 }  // namespace oj

@@ -18,7 +18,7 @@ struct ScratchShape {
   std::vector<std::uint8_t> alpha;  // the sprite's alpha, row 0 at the bottom
 };
 
-// The shape of the sprite an object draws; false when it draws none.
+// The shape of the sprite an object's SpriteRenderer draws; false when it draws none.
 bool ReadSpriteShape(const GameObject& object, ScratchShape* out);
 
 }  // namespace oj

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "tests/support/engine_fixture.h"
 
 namespace oj {
@@ -90,6 +91,15 @@ TEST_F(InputTest, PressGoesToTheSmallestZThenTheTopmostDrawnObjectWithAHandler) 
   journal.clear();
   Frame(EventKind::PointerDown, {0.8f, 0});  // only middle and back lie under x 0.8
   EXPECT_EQ(journal, (std::vector<std::string>{"middle down"}));
+}
+
+TEST_F(InputTest, AmongEqualZTheRendererDrawnInFrontWins) {
+  Recorder* first = Item("first", {0, 0, 0});
+  first->gameObject().AddComponent<SpriteRenderer>()->sortingOrder = 5;
+  Recorder* second = Item("second", {0, 0, 0});  // later in the hierarchy, but drawn behind
+  second->gameObject().AddComponent<SpriteRenderer>()->sortingOrder = 1;
+  Frame(EventKind::PointerDown, {0, 0});
+  EXPECT_EQ(journal, (std::vector<std::string>{"first down"}));
 }
 
 TEST_F(InputTest, APressOnTheUiGoesThereFirst) {

@@ -268,11 +268,11 @@ TEST_F(PhysicsTest, BoundsFollowTheTransform) {
   GameObject* o = Box("o", {1, 2}, {2, 1});
   o->GetComponent<BoxCollider2D>()->offset = {0.5f, 0};
   o->transform().SetLocalScale({-1, 2, 1});
-  Bounds2D b = o->GetComponent<BoxCollider2D>()->bounds();
-  EXPECT_NEAR(b.min.x, -0.5f, 1e-5f);
-  EXPECT_NEAR(b.max.x, 1.5f, 1e-5f);
-  EXPECT_NEAR(b.min.y, 1, 1e-5f);
-  EXPECT_NEAR(b.max.y, 3, 1e-5f);
+  Bounds b = o->GetComponent<BoxCollider2D>()->bounds();
+  EXPECT_NEAR(b.min().x, -0.5f, 1e-5f);
+  EXPECT_NEAR(b.max().x, 1.5f, 1e-5f);
+  EXPECT_NEAR(b.min().y, 1, 1e-5f);
+  EXPECT_NEAR(b.max().y, 3, 1e-5f);
   o->transform().SetEulerAngles({0, 0, 90});
   b = o->GetComponent<BoxCollider2D>()->bounds();
   EXPECT_NEAR(b.size().x, 2, 1e-4f);
@@ -291,7 +291,8 @@ TEST_F(PhysicsTest, ExceptionInACallbackIsLoggedAndOthersStillHear) {
 }
 
 TEST_F(PhysicsTest, ContentSetsBodiesCollidersAndJoints) {
-  GameObject& root = LoadObject(engine().activeScene(), ParseYaml(R"(
+  GameObject& root = LoadObject(engine().activeScene(),
+                                ParseYaml(R"(
 name: rope
 children:
   - {name: hook, at: [0, 2], Rigidbody2D: {bodyType: Static}, CircleCollider2D: {radius: 0.2, isTrigger: true}}
@@ -301,8 +302,8 @@ children:
     Rigidbody2D: {mass: 3, gravityScale: 2, collisionDetection: Discrete}
     HingeJoint2D: {connectedBody: ../hook, anchor: [-1, 0], autoConfigureConnectedAnchor: false}
 )",
-                                                                   "rope.yaml"),
-                                    ".");
+                                          "rope.yaml"),
+                                ".");
   auto* hook = root.Find("hook")->GetComponent<Rigidbody2D>();
   auto* weight = root.Find("weight")->GetComponent<Rigidbody2D>();
   EXPECT_EQ(hook->bodyType, RigidbodyType2D::Static);

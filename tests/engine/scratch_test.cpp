@@ -3,6 +3,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/content/scene_loader.h"
 #include "engine/core/scheduler.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scratch/scratch_layer.h"
 #include "engine/scratch/scratch_pointer.h"
 #include "engine/scratch/scratch_progress.h"
@@ -208,6 +211,24 @@ TEST_F(ScratchTest, BrushFollowsOffsetScaleAndTheSurfaceTransform) {
   layer->transform().SetLocalScale({0, 2, 1});
   Drag({{3, 0}, {-3, 0}});
   EXPECT_FLOAT_EQ(layer->ErasedFraction(), 0.0f);
+}
+
+TEST_F(ScratchTest, ShapeComesFromTheDisplayObjectsSprite) {
+  // An 8 x 8 pixel sprite at 2 pixels a unit, pivot at its lower left, opaque on its left half.
+  auto texture = std::make_shared<Texture>(8, 8, Color::Clear());
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, Color::White());
+  auto* stain = Make("stain", &layer->transform());
+  stain->AddComponent<SpriteRenderer>()->SetSprite(Sprite::Create(texture, {0, 0}, 2));
+  auto* o = Make("wiped");
+  auto* wiped = o->AddComponent<ScratchLayer>();
+  wiped->displayObject = stain;
+  const ScratchMask& m = wiped->mask();
+  EXPECT_EQ(m.width(), 200);  // 4 units at the mask's 50 pixels a unit
+  EXPECT_EQ(m.visibleCount(), m.width() * m.height() / 2);
+  const Vec2 corner = wiped->MaskPoint({0, 0});  // the pivot is the sprite's lower left
+  EXPECT_NEAR(corner.x, 0, 1e-3);
+  EXPECT_NEAR(corner.y, 0, 1e-3);
 }
 
 // Surfaces, reporters and sources are set up in content by their field names.

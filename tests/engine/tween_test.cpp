@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "tests/support/engine_fixture.h"
 
@@ -289,6 +290,19 @@ TEST_F(TweenTest, GenericValuesAndMissingGraphicProperties) {
   auto tw = owner->Tween(static_cast<Component&>(*owner)).Fade(0, 1);
   EXPECT_TRUE(tw.Done());
   EXPECT_TRUE(console().Contains("has no colour to tween"));
+}
+
+TEST_F(TweenTest, SpriteRenderersFadeTintAndTweenTheirMaterial) {
+  auto* sprite = Make("glass")->AddComponent<SpriteRenderer>();
+  owner->Tween(*sprite).Fade(0.25f, 0.5f);
+  owner->Tween(Ref<SpriteRenderer>(sprite)).MaterialFloat("_Fill", 0.5f, 0.5f);
+  Steps(30);
+  EXPECT_FLOAT_EQ(sprite->color.a, 0.25f);
+  EXPECT_FLOAT_EQ(sprite->material()->GetFloat("_Fill"), 0.5f);
+  owner->Tween(*sprite).Color({1, 0, 0, 1}, 0.5f);
+  Steps(30);
+  EXPECT_EQ(sprite->color, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(KillTweens(*sprite), 0);
 }
 
 TEST(EaseTest, EveryCurveRunsFromZeroToOne) {
