@@ -13,7 +13,10 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/input/input.h"
+#include "kernel/network.h"
+#include "kernel/service_settings.h"
 #include "platform/data_folder.h"
+#include "platform/net/http_client.h"
 #include "platform/window/window.h"
 
 namespace oj {
@@ -44,6 +47,9 @@ int RunGame(const AppOptions& options, const char* executable) {
   } else {
     Prefs::Open(data.path);
   }
+  // The publisher services keep their settings and caches in the data folder.
+  ServiceSettings::Load(data.writable ? data.path : std::string());
+  Network::SetHttpClient(platform::MakeCurlHttpClient());
 
   platform::WindowOptions windowOptions;
   windowOptions.width = options.width;
