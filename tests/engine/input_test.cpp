@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/app_events.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scratch/scratch_pointer.h"
 #include "tests/support/engine_fixture.h"
 
 namespace oj {
@@ -222,6 +224,20 @@ TEST_F(InputTest, InputIsDroppedWhileSuspendedAndAHoldEndsOnResuming) {
   Steps(2);
   EXPECT_EQ(journal, (std::vector<std::string>{"item down", "item up"}));
   EXPECT_FALSE(input().holding());
+}
+
+TEST_F(InputTest, TheFrameLoopsEventsArriveAndScratchSurfacesReadThePointer) {
+  platform::EventList frame{platform::Event{EventKind::PointerDown}};
+  frame[0].x = 270;  // the middle of the screen
+  frame[0].y = 480;
+  input();  // the system is made once the game starts
+  AppEvents::input.Raise(frame);
+  Steps(1);
+  EXPECT_TRUE(input().MouseButtonDown());
+  ScratchPointer p = ReadScratchPointer(engine());
+  EXPECT_TRUE(p.held);
+  EXPECT_NEAR(p.world.x, 0, 1e-4f);
+  EXPECT_NEAR(p.world.y, 0, 1e-4f);
 }
 
 TEST_F(InputTest, KeysAndWheel) {
