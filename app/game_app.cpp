@@ -51,8 +51,6 @@ int RunGame(const AppOptions& options, const char* executable) {
     Prefs::Open(data.path);
   }
   // The publisher services keep their settings and caches in the data folder.
-  ServiceSettings::Load(data.writable ? data.path : std::string());
-  Network::SetHttpClient(platform::MakeCurlHttpClient());
 
   platform::WindowOptions windowOptions;
   windowOptions.width = options.width;
