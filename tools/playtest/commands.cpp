@@ -1,18 +1,24 @@
 #include "tools/playtest/commands.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 
 #include "engine/content/scene_loader.h"
 #include "engine/content/scenes.h"
 #include "engine/core/asset.h"
 #include "engine/core/log.h"
+#include "engine/render/render_bench.h"
 #include "tools/playtest/harness.h"
 
 namespace oj::playtest {
 
 std::string Usage() {
-  return "usage: playtest COMMAND [SCENE...] [--seed N] [--size WxH] [--content DIR] [--shots DIR]\n"
+  return "usage: playtest COMMAND [SCENE...] [--seed N] [--size WxH] [--content DIR] [--shots DIR] [--gestures N]\n"
          "commands: validate, win, interrupt, monkey, campaign, script FILE, pictures, bench\n";
 }
 
@@ -50,6 +56,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       auto v = value();
       if (!v || std::sscanf(v->c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 64 || o.height < 64)
         return fail("--size needs WxH, such as 540x960");
+    } else if (a == "--gestures") {
+      auto v = value();
+      if (!v || std::sscanf(v->c_str(), "%d", &o.gestures) != 1 || o.gestures < 1)
+        return fail("--gestures needs a count");
     } else if (a == "--content") {
       auto v = value();
       if (!v) return fail("--content needs a folder");
@@ -124,6 +134,127 @@ int Script(const Options& o) {
   std::printf("%s %s%s%s\n", scene.c_str(), problem.empty() ? "ok" : "FAILED", problem.empty() ? "" : " ",
               problem.c_str());
   return problem.empty() ? 0 : 1;
+}
+
+}  // namespace oj::playtest
+
+namespace oj::playtest {
+
+namespace {
+
+struct Spread {
+  double median = 0, p99 = 0;
+};
+
+Spread SpreadOf(std::vector<double> v) {
+  if (v.empty()) return {};
+  std::sort(v.begin(), v.end());
+  auto at = [&](double q) { return v[std::min(v.size() - 1, static_cast<size_t>(q * (v.size() - 1) + 0.5))]; };
+  return {at(0.5), at(0.99)};
+}
+
+double Now() {
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Resident memory of this process in megabytes.
+double ResidentMegabytes() {
+  std::FILE* f = std::fopen("/proc/self/statm", "r");
+  if (!f) return 0;
+  long pages = 0, resident = 0;
+  int n = std::fscanf(f, "%ld %ld", &pages, &resident);
+  std::fclose(f);
+  return n == 2 ? resident * (static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0)) : 0;
+}
+
+constexpr int kBenchSteps = 600;
+constexpr int kBenchFrames = 120;
+
+}  // namespace
+
+int Bench(const Options& o) {
+  int failures = 0;
+  std::printf("%-10s %8s %9s %9s %9s %9s %6s %8s\n", "scene", "load ms", "step med", "step p99", "draw med", "draw p99",
+              "calls", "mem MB");
+  bool bare = false;
+  for (const std::string& name : ScenesFor(o)) {
+    try {
+      double t0 = Now();
+      Harness h(o, name);
+      double load = Now() - t0;
+      if (!bare) {
+        DrawBench b = BenchBareQuads(kBenchFrames, o.width, o.height);
+        std::printf("%-10s %8s %9s %9s %9.3f %9.3f %6d %8.1f\n", "bare-loop", "-", "-", "-", b.medianMilliseconds,
+                    b.p99Milliseconds, b.drawCalls, ResidentMegabytes());
+        bare = true;
+      }
+      std::vector<double> steps;
+      steps.reserve(kBenchSteps);
+      for (int i = 0; i < kBenchSteps; ++i) {
+        double s = Now();
+        h.Frame();
+        steps.push_back(Now() - s);
+      }
+      Spread st = SpreadOf(steps);
+      DrawBench d = BenchDraw(h.engine(), kBenchFrames, o.width, o.height);
+      std::printf("%-10s %8.1f %9.4f %9.4f %9.3f %9.3f %6d %8.1f\n", name.c_str(), load, st.median, st.p99,
+                  d.medianMilliseconds, d.p99Milliseconds, d.drawCalls, ResidentMegabytes());
+    } catch (const std::exception& e) {
+      std::printf("%s FAILED %s\n", name.c_str(), e.what());
+      ++failures;
+    }
+  }
+  return failures;
+}
+
+}  // namespace oj::playtest
+
+namespace oj::playtest {
+
+int Monkey(const Options& o) {
+  int failures = 0;
+  for (const std::string& name : ScenesFor(o)) {
+    ConsoleCapture capture;
+    std::string problem;
+    try {
+      Harness h(o, name);
+      std::mt19937 rng(static_cast<unsigned>(o.seed ? o.seed : 1));
+      // The whole screen, HUD and banner strip included.
+      Box all = h.Playable();
+      all.min.y -= Harness::kBannerHeight;
+      all.max.y += Harness::kHudHeight;
+      std::uniform_real_distribution<float> x(all.min.x, all.max.x), y(all.min.y, all.max.y), coin(0, 1);
+      auto settle = [&](int frames) {
+        for (int i = 0; i < frames; ++i) h.Frame();
+      };
+      for (int g = 0; g < o.gestures && capture.Errors().empty(); ++g) {
+        Vec2 a{x(rng), y(rng)};
+        h.SetPointer(false, a);
+        settle(1);
+        h.SetPointer(true, a);
+        settle(2);
+        if (coin(rng) < 0.5f) {  // a drag at no more than 25 units a second
+          Vec2 b{x(rng), y(rng)};
+          int frames = std::max(2, static_cast<int>(glm::length(b - a) / (25.0f / 60.0f)));
+          for (int i = 1; i <= frames; ++i) {
+            h.SetPointer(true, a + (b - a) * (static_cast<float>(i) / frames));
+            settle(1);
+          }
+          a = b;
+        }
+        h.SetPointer(false, a);
+        settle(1 + static_cast<int>(coin(rng) * 20));
+      }
+    } catch (const std::exception& e) {
+      problem = e.what();
+    }
+    if (problem.empty() && !capture.Errors().empty()) problem = "error logged: " + capture.Errors().front();
+    std::printf("%s %s%s%s\n", name.c_str(), problem.empty() ? "ok" : "FAILED", problem.empty() ? "" : " ",
+                problem.c_str());
+    failures += problem.empty() ? 0 : 1;
+  }
+  return failures;
 }
 
 }  // namespace oj::playtest
