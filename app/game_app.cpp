@@ -5,6 +5,7 @@
 
 #include "app/content_root.h"
 #include "app/game_loop.h"
+#include "app/host.h"
 #include "app/platform_log.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/content/scenes.h"
@@ -13,6 +14,8 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/input/input.h"
+#include "engine/render/gpu_context.h"
+#include "engine/render/sprite_sheet.h"
 #include "platform/data_folder.h"
 #include "platform/window/window.h"
 
@@ -54,9 +57,8 @@ int RunGame(const AppOptions& options, const char* executable) {
     std::fprintf(stderr, "oddjobs: cannot open the game window: %s\n", error.empty() ? "no display" : error.c_str());
     return 1;
   }
-
   Engine engine;
-  engine.system<PrefsSaver>();
+  PrepareEngine(engine, *window, data.writable ? data.path : std::string());
   auto& scenes = engine.system<Scenes>();
   std::string first = options.scene.empty() ? kFirstScene : options.scene;
   if (!Scenes::Exists(first)) {
@@ -74,12 +76,10 @@ int RunGame(const AppOptions& options, const char* executable) {
     }
   }
 
-  // The frame's events reach the engine's input system.
-  Input& input = engine.system<Input>();
-  ConnectionId feed = AppEvents::input.Connect([&input](const platform::EventList& events) { input.Feed(events); });
   GameLoop loop(engine, *window);
+  loop.beforeStep = [&] { HostStep(engine, *window); };
   loop.Run();
-  AppEvents::input.Disconnect(feed);
+  ShutdownHost();
   return 0;
 }
 
