@@ -1,11 +1,12 @@
 #include "app/draw_frame.h"
 
+#include "engine/render/render_system.h"
+
 namespace oj {
 
 void DrawFrame(Engine& engine, platform::Window& window) {
-  // The drawing module renders the engine's scenes through their cameras here, into the
-  // window's drawable.
-  (void)engine;
+  window.MakeCurrent();
+  engine.system<RenderSystem>().Draw(window.width(), window.height());
   window.Present();
 }
 

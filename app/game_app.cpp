@@ -8,9 +8,11 @@
 #include "app/platform_log.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/content/scenes.h"
+#include "engine/core/app_events.h"
 #include "engine/core/asset.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "engine/input/input.h"
 #include "platform/data_folder.h"
 #include "platform/window/window.h"
 
@@ -72,8 +74,12 @@ int RunGame(const AppOptions& options, const char* executable) {
     }
   }
 
+  // The frame's events reach the engine's input system.
+  Input& input = engine.system<Input>();
+  ConnectionId feed = AppEvents::input.Connect([&input](const platform::EventList& events) { input.Feed(events); });
   GameLoop loop(engine, *window);
   loop.Run();
+  AppEvents::input.Disconnect(feed);
   return 0;
 }
 

@@ -31,7 +31,7 @@ RectInt RectInt::Intersect(const RectInt& o) const {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool WritePng(const std::string& path, const Image& image, std::string* error) {
+bool WritePng(const std::string& path, const Picture& image, std::string* error) {
   if (image.width <= 0 || image.height <= 0) {
     if (error) *error = "empty picture";
     return false;
@@ -51,7 +51,7 @@ bool WritePng(const std::string& path, const Image& image, std::string* error) {
   return true;
 }
 
-bool ReadPicture(const std::string& path, Image* out, std::string* error) {
+bool ReadPicture(const std::string& path, Picture* out, std::string* error) {
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (!loaded) {
     if (error) *error = "cannot read " + path + ": " + IMG_GetError();

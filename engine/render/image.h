@@ -26,7 +26,7 @@ struct RectInt {
 };
 
 // A picture as files hold it: rows from the top, straight (not premultiplied) alpha.
-struct Image {
+struct Picture {
   int width = 0, height = 0;
   std::vector<Rgba8> pixels;
   Rgba8 at(int x, int y) const {
@@ -35,8 +35,8 @@ struct Image {
 };
 
 // Writes a PNG file; false (with the reason in `error`) when it cannot.
-bool WritePng(const std::string& path, const Image& image, std::string* error = nullptr);
+bool WritePng(const std::string& path, const Picture& image, std::string* error = nullptr);
 // Reads a PNG (or any picture SDL_image knows) into straight RGBA; false when it cannot.
-bool ReadPicture(const std::string& path, Image* out, std::string* error = nullptr);
+bool ReadPicture(const std::string& path, Picture* out, std::string* error = nullptr);
 
 }  // namespace oj

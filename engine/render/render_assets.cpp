@@ -42,7 +42,7 @@ std::shared_ptr<SpriteSheet> SheetFor(const std::string& name, const AssetScope&
 std::shared_ptr<Texture> PictureTexture(const std::string& name, const AssetScope& scope, const std::string& sub) {
   auto file = FindAssetFile(name, scope, sub, {".png", ".jpg"});
   if (file.empty()) return nullptr;
-  Image image;
+  Picture image;
   std::string error;
   if (!ReadPicture(file.string(), &image, &error)) throw ContentError(file.string(), error);
   auto t = Texture::FromImage(image, true);

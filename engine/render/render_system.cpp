@@ -152,14 +152,14 @@ void RenderSystem::Draw(int width, int height) {
   stats_.cpuMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-Image RenderSystem::Capture(int width, int height) {
+Picture RenderSystem::Capture(int width, int height) {
   if (!EnsureGpu()) return {};
   RenderTexture target(width, height);
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   if (!target.Bind()) return {};
   Draw(width, height);
-  Image image = target.ReadPixels();
+  Picture image = target.ReadPixels();
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
   return image;
 }

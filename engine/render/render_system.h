@@ -48,7 +48,7 @@ class RenderSystem : public System {
   // Draws only when the engine's visual version moved since the last draw; true when it drew.
   bool DrawIfChanged(int width, int height);
   // Draws a frame into an offscreen target of this size and reads it back (top row first).
-  Image Capture(int width, int height);
+  Picture Capture(int width, int height);
 
   const RenderStats& stats() const { return stats_; }
   std::uint64_t drawnVersion() const { return drawnVersion_; }

@@ -46,17 +46,17 @@ bool RenderTexture::Bind() {
   return true;
 }
 
-Image RenderTexture::ReadPixels() {
+Picture RenderTexture::ReadPixels() {
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   if (!Bind()) return {};
-  Image image = ReadFramebuffer(0, 0, width_, height_);
+  Picture image = ReadFramebuffer(0, 0, width_, height_);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
   return image;
 }
 
-Image ReadFramebuffer(int x, int y, int width, int height) {
-  Image image;
+Picture ReadFramebuffer(int x, int y, int width, int height) {
+  Picture image;
   if (!gpu::HasContext() || width <= 0 || height <= 0) return image;
   image.width = width;
   image.height = height;

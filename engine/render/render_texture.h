@@ -14,7 +14,7 @@ class RenderTexture : public Texture {
   // Makes it the target of the drawing that follows; false without a GL context.
   bool Bind();
   // Its pixels, top row first.
-  Image ReadPixels();
+  Picture ReadPixels();
 
  private:
   unsigned framebuffer_ = 0;
@@ -22,6 +22,6 @@ class RenderTexture : public Texture {
 };
 
 // The pixels of the framebuffer that is bound now, top row first.
-Image ReadFramebuffer(int x, int y, int width, int height);
+Picture ReadFramebuffer(int x, int y, int width, int height);
 
 }  // namespace oj

@@ -23,7 +23,7 @@ Texture::~Texture() {
   if (glName_ && glGeneration_ == gpu::Generation()) glDeleteTextures(1, &glName_);
 }
 
-std::shared_ptr<Texture> Texture::FromImage(const Image& image, bool premultiply) {
+std::shared_ptr<Texture> Texture::FromImage(const Picture& image, bool premultiply) {
   auto t = std::make_shared<Texture>(image.width, image.height);
   for (int y = 0; y < image.height; ++y)
     for (int x = 0; x < image.width; ++x) {

@@ -21,7 +21,7 @@ class Texture : public Asset {
   // A texture of the given size, every pixel `fill`.
   Texture(int width, int height, Color fill = Color::Clear());
   // From a picture file's rows (top first); the texture keeps its rows bottom first.
-  static std::shared_ptr<Texture> FromImage(const Image& image, bool premultiply);
+  static std::shared_ptr<Texture> FromImage(const Picture& image, bool premultiply);
   ~Texture() override;
 
   int width() const { return width_; }

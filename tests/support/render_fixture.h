@@ -41,9 +41,9 @@ class RenderTest : public EngineTest {
 
   RenderSystem& render() { return engine().system<RenderSystem>(); }
   // A 108 x 192 picture of the design view: one pixel is 0.1 units.
-  Image Shoot(int w = 108, int h = 192) { return render().Capture(w, h); }
+  Picture Shoot(int w = 108, int h = 192) { return render().Capture(w, h); }
   // The pixel over world point (x, y) in a shot of the default size.
-  static Rgba8 At(const Image& img, float x, float y) {
+  static Rgba8 At(const Picture& img, float x, float y) {
     int px = static_cast<int>((x + 5.4f) / 10.8f * static_cast<float>(img.width));
     int py = static_cast<int>((9.6f - y) / 19.2f * static_cast<float>(img.height));
     return img.at(px, py);

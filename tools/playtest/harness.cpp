@@ -1,0 +1,141 @@
+#include "tools/playtest/harness.h"
+
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include "engine/content/scenes.h"
+#include "engine/core/asset.h"
+#include "engine/core/prefs.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace oj::playtest {
+
+namespace {
+
+std::filesystem::path MakeDataFolder() {
+  char tmpl[] = "/tmp/oj-playtest-XXXXXX";
+  char* dir = ::mkdtemp(tmpl);
+  if (!dir) throw std::runtime_error("cannot make a data folder in /tmp");
+  return dir;
+}
+
+// The union of what the object and its children draw, when any of it shows.
+std::optional<Bounds> DrawnBounds(GameObject& o) {
+  std::optional<Bounds> out;
+  for (Renderer* r : o.GetComponentsInChildren<Renderer>()) {
+    if (!r->enabled() || !r->isActiveAndEnabled()) continue;
+    if (auto* s = dynamic_cast<SpriteRenderer*>(r); s && (!s->sprite || s->color.a <= 0.01f)) continue;
+    Bounds b = r->bounds();
+    if (b.extents.x <= 0 && b.extents.y <= 0) continue;
+    if (!out) {
+      out = b;
+    } else {
+      out->Encapsulate(b.min());
+      out->Encapsulate(b.max());
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+Harness::Harness(const Options& options, const std::string& scene) : options_(options), scene_(scene) {
+  data_ = MakeDataFolder();
+  Prefs::Open(data_.string());
+  platform::WindowOptions w;
+  w.width = options.width;
+  w.height = options.height;
+  w.visible = false;
+  w.vsync = false;
+  std::string error;
+  window_ = platform::OpenWindow(w, &error);
+  if (!window_) throw std::runtime_error("cannot open an offscreen window: " + error);
+  engine_ = std::make_unique<Engine>(EngineOptions{options.seed ? options.seed : 1});
+  engine_->system<PrefsSaver>();
+  engine_->system<Input>();
+  engine_->system<RenderSystem>();
+  engine_->system<Scenes>().LoadNow(scene);
+  for (Camera* c = Camera::Main(); c; c = nullptr) c->SetScreen(window_->width(), window_->height());
+}
+
+Harness::~Harness() {
+  engine_.reset();
+  window_.reset();
+  Prefs::ResetInMemory();
+  std::error_code ec;
+  std::filesystem::remove_all(data_, ec);
+}
+
+GameObject* Harness::root() const {
+  for (Transform* r : engine_->activeScene().roots())
+    if (!r->gameObject().destroyed()) return &r->gameObject();
+  return nullptr;
+}
+
+void Harness::Frame() {
+  if (Camera* c = Camera::Main()) c->SetScreen(window_->width(), window_->height());
+  engine_->Step();
+}
+
+std::optional<Box> Harness::Drawn(const std::string& path) {
+  GameObject* top = root();
+  GameObject* o = top ? top->Find(path) : nullptr;
+  if (!o) o = engine_->activeScene().Find(path);
+  if (!o || !o->activeInHierarchy()) return std::nullopt;
+  auto b = DrawnBounds(*o);
+  if (!b) {
+    // Something pressable with nothing drawn on it still counts where its collider is.
+    if (auto* col = o->GetComponent<Collider2D>(); col && col->isActiveAndEnabled()) {
+      auto cb = col->bounds();
+      return Box{cb.min, cb.max};
+    }
+    return std::nullopt;
+  }
+  return Box{b->min(), b->max()};
+}
+
+Box Harness::Playable() {
+  Camera* c = Camera::Main();
+  Vec2 half = c ? c->HalfExtents() : Vec2(Camera::kDesignHalfWidth, Camera::kDesignHalfHeight);
+  Vec3 at = c ? c->transform().position() : Vec3(0);
+  return {{at.x - half.x, at.y - half.y + kBannerHeight}, {at.x + half.x, at.y + half.y - kHudHeight}};
+}
+
+void Harness::SetPointer(bool down, Vec2 world) {
+  Camera* c = Camera::Main();
+  Vec2 screen = c ? c->WorldToScreenPoint(Vec3(world, 0)) : world;
+  Input& input = engine_->system<Input>();
+  if (down && !down_) {
+    input.InjectPointer(platform::EventKind::PointerDown, screen);
+  } else if (!down && down_) {
+    input.InjectPointer(platform::EventKind::PointerUp, screen);
+  } else if (screen != screen_) {
+    input.InjectPointer(platform::EventKind::PointerMove, screen);
+  }
+  down_ = down;
+  screen_ = screen;
+}
+
+std::filesystem::path Harness::Shot(const std::string& name) {
+  if (options_.shots.empty()) return {};
+  std::filesystem::create_directories(options_.shots);
+  char prefix[16];
+  std::snprintf(prefix, sizeof prefix, "%02d-", shots_++);
+  auto file = options_.shots / (scene_ + "-" + prefix + name + ".png");
+  window_->MakeCurrent();
+  Image img = engine_->system<RenderSystem>().Capture(window_->width(), window_->height());
+  std::string error;
+  if (!WritePng(file.string(), img, &error)) return {};
+  return file;
+}
+
+void Harness::Picture(const std::string& name) { Shot(name); }
+
+}  // namespace oj::playtest

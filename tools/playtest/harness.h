@@ -1,0 +1,51 @@
+#pragma once
+// The real game, headless: an offscreen window, the engine with its systems, a throw-away data
+// folder and one scene. The player drives it through pointer events only.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "platform/window/window.h"
+#include "tools/playtest/commands.h"
+#include "tools/playtest/player.h"
+
+namespace oj::playtest {
+
+class Harness : public Driver {
+ public:
+  // Opens the window and loads `scene`; throws std::runtime_error with one clear line.
+  Harness(const Options& options, const std::string& scene);
+  ~Harness() override;
+
+  void Frame() override;
+  std::optional<Box> Drawn(const std::string& path) override;
+  Box Playable() override;
+  void SetPointer(bool down, Vec2 world) override;
+  void Picture(const std::string& name) override;
+
+  Engine& engine() { return *engine_; }
+  const std::string& scene() const { return scene_; }
+  // The scene's root object (the one its file describes); paths start below it.
+  GameObject* root() const;
+  // Writes a PNG of the current screen; empty path on failure.
+  std::filesystem::path Shot(const std::string& name);
+  const std::filesystem::path& dataFolder() const { return data_; }
+
+  // Hidden in the HUD strip at the top and the banner strip at the bottom (world units).
+  static constexpr float kHudHeight = 2.0f;
+  static constexpr float kBannerHeight = 1.5f;
+
+ private:
+  Options options_;
+  std::string scene_;
+  std::filesystem::path data_;
+  std::unique_ptr<platform::Window> window_;
+  std::unique_ptr<Engine> engine_;
+  bool down_ = false;
+  Vec2 screen_{0, 0};
+  int shots_ = 0;
+};
+
+}  // namespace oj::playtest
