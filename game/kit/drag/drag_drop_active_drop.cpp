@@ -1,7 +1,5 @@
 #include "game/kit/drag/drag_drop_active_drop.h"
 
-#include "game/kit/drop/drop_item_count.h"
-
 namespace oj {
 
 void DragDropActiveDrop::OnUpTrue() {

@@ -2,10 +2,9 @@
 // A drag item meant for a container that counts its arrivals (DropItemCount).
 #include "engine/core/event.h"
 #include "game/kit/drag/idrag_drop_item.h"
+#include "game/kit/drop/drop_item_count.h"
 
 namespace oj {
-
-class DropItemCount;
 
 class DragDropActiveDrop : public IDragDropItem {
  public:

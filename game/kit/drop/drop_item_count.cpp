@@ -5,13 +5,12 @@
 #include "engine/animation/skeleton_component.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
-#include "game/kit/drag/drag_drop_active_drop.h"
 #include "game/kit/effects/emoji_control.h"
 
 namespace oj {
 
-void DropItemCount::OnActive(DragDropActiveDrop* drag) {
-  std::erase_if(drags, [drag](const Ref<DragDropActiveDrop>& d) { return d.get() == drag; });
+void DropItemCount::OnActive(Ref<IDragDropItem> drag) {
+  std::erase_if(drags, [&drag](const Ref<IDragDropItem>& d) { return d == drag; });
   const auto left = static_cast<int>(drags.size());
   if (anim && (left == kLoveAtRemaining || left == 0) && EmojiControl::Instance) EmojiControl::Instance->OnLove();
   if (left > 0) return;

@@ -5,14 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/animation/skeleton_component.h"
 #include "engine/core/behaviour.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/kit/drag/idrag_drop_item.h"
 
 namespace oj {
-
-class DragDropActiveDrop;
-class SkeletonAnimation;
-class Sprite;
-class SpriteRenderer;
 
 class DropItemCount : public Behaviour {
  public:
@@ -23,9 +21,11 @@ class DropItemCount : public Behaviour {
   static constexpr float kSlideSeconds = 2.0f;
 
   // One expected item has been placed.
-  void OnActive(DragDropActiveDrop* drag);
+  void OnActive(Ref<IDragDropItem> drag);
 
-  std::vector<Ref<DragDropActiveDrop>> drags;  // the items still expected
+  // The items still expected (DragDropActiveDrop items; the list names them by their base so
+  // that the two classes can name each other).
+  std::vector<Ref<IDragDropItem>> drags;
   Ref<SkeletonAnimation> anim;                 // plays "Idle_Full" when full
   Ref<SpriteRenderer> render;                  // shows sprOn when full
   std::shared_ptr<Sprite> sprOn;

@@ -1,6 +1,7 @@
 #include "game/kit/effects/emoji_control.h"
 
 #include "engine/animation/animator.h"
+#include "game/shell/level_control.h"
 
 namespace oj {
 
@@ -9,6 +10,8 @@ void EmojiControl::Awake() {
   IsAngry = false;
   IsLove = false;
 }
+
+void EmojiControl::Start() { LevelControl::ReactionAngry.Connect(this, &EmojiControl::OnAngry); }
 
 void EmojiControl::OnDestroy() {
   tweAngry.Kill();

@@ -2,12 +2,11 @@
 // The scene's reaction character: an animated face that turns angry after a wrong move and
 // shows love after a good one. Each reaction is locked for 2 s of real time after it fires, so a
 // burst of moves plays it once; the two lock independently.
+#include "engine/animation/animator.h"
 #include "engine/core/behaviour.h"
 #include "engine/tween/tween.h"
 
 namespace oj {
-
-class Animator;
 
 class EmojiControl : public Behaviour {
  public:
@@ -27,6 +26,8 @@ class EmojiControl : public Behaviour {
 
  protected:
   void Awake() override;
+  // Wrong moves reach the face through the level controller's signal.
+  void Start() override;
   void OnDestroy() override;
 
  private:

@@ -2,13 +2,13 @@
 // A counted item of a level scene. The level is won when every item its controller lists has
 // reported itself done; an item that is not listed may still report, which then counts nothing.
 // Level code also signals wrong moves and asks for praise through here.
-#include "engine/core/behaviour.h"
+#include "game/shell/counted_item.h"
 
 namespace oj {
 
-class ItemGame : public Behaviour {
+class ItemGame : public CountedItem {
  public:
-  DESCRIBE(ItemGame, Behaviour, Calls(Done, OnReduceLive, OnLove))
+  DESCRIBE(ItemGame, CountedItem, Calls(Done, OnReduceLive, OnLove))
 
   // Reports this item done to the level in play, then asks for a medium vibration (whether or
   // not the report counted).

@@ -2,10 +2,9 @@
 // Base of level scripts that react to every touch of the scene being consumed, without being a
 // phase: they override OnCheckTouchDisable and compare the touch with their own.
 #include "engine/core/behaviour.h"
+#include "game/kit/touch/touch_sprite_renderer.h"
 
 namespace oj {
-
-class TouchSpriteRenderer;
 
 class Level_ItemHandler : public Behaviour {
  public:

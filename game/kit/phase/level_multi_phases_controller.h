@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "game/kit/touch/touch_sprite_renderer.h"
 
 namespace oj {
-
-class TouchSpriteRenderer;
 
 class LevelMultiPhasesController : public Behaviour {
  public:

@@ -9,11 +9,10 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/signal.h"
+#include "game/kit/phase/level_multi_phases_controller.h"
+#include "game/kit/touch/touch_sprite_renderer.h"
 
 namespace oj {
-
-class LevelMultiPhasesController;
-class TouchSpriteRenderer;
 
 class PhaseHandler : public Behaviour {
  public:
