@@ -154,8 +154,8 @@ void AppFlyerController::Register() {
   auto& sdk = platform::Sdks::Attribution();
   sdk.SetCustomerUserId(CustomerUserIdValue());
   sdk.SetIsDebug(isDebug);
-  std::string key = ServiceSettings::Text("attribution.devKey", devKey);
-  std::string app = ServiceSettings::Text("attribution.appId", appID_GP);
+  std::string key = ServiceSettings::Text("attributionDevKey", devKey);
+  std::string app = ServiceSettings::Text("attributionAppId", appID_GP);
   sdk.Init(TavikSerializationExtensions::RemoveWhiteSpace(key), TavikSerializationExtensions::RemoveWhiteSpace(app),
            this);
   sdk.SetConsentForGdprUser(true, true);

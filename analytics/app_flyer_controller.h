@@ -75,7 +75,7 @@ class AppFlyerController : public BaseService, public AppFlyerLink, public platf
   void Test1() { onConversionDataSuccess(str1); }
   void Test2() { onConversionDataSuccess(str2); }
 
-  // The developer key comes from the settings (services.json "attribution.devKey"), never from a
+  // The developer key comes from the settings (services.json "attributionDevKey"), never from a
   // scene: it is a secret.
   std::string devKey;
   std::string appID_GP;

@@ -4,6 +4,7 @@
 #include "analytics/vessa_log_recursive.h"
 #include "engine/core/engine.h"
 #include "kernel/remote_config_helper.h"
+#include "kernel/service_links.h"
 
 namespace oj {
 namespace {
@@ -275,4 +276,19 @@ std::optional<Vessa::LogParameters> VessaAppSpentTime::GetParameters() {
   return l;
 }
 
+}  // namespace oj
+
+namespace oj {
+namespace {
+// The level-data download of the kernel posts its record through this link.
+const bool kDownloadLevelDataLink = [] {
+  RecordLinks::postDownloadLevelData = [](const std::string& phase, const std::string& mapId) {
+    auto log = std::make_shared<VessaLogDownloadLevelData>();
+    log->phase = phase;
+    log->map_id = mapId;
+    log->Post(false, 0);
+  };
+  return true;
+}();
+}  // namespace
 }  // namespace oj

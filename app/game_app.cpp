@@ -13,6 +13,8 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/input/input.h"
+#include "engine/render/gpu_context.h"
+#include "engine/render/sprite_sheet.h"
 #include "platform/data_folder.h"
 #include "platform/window/window.h"
 
@@ -54,6 +56,9 @@ int RunGame(const AppOptions& options, const char* executable) {
     std::fprintf(stderr, "oddjobs: cannot open the game window: %s\n", error.empty() ? "no display" : error.c_str());
     return 1;
   }
+  // Drawing starts in this context; art is rasterised for the window's pixel density.
+  gpu::ContextCreated();
+  SetArtDensity(window->pixelDensity());
 
   Engine engine;
   engine.system<PrefsSaver>();

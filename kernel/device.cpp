@@ -1,6 +1,5 @@
 #include "kernel/device.h"
 
-#include "engine/core/log.h"
 #include "kernel/service_settings.h"
 #include "platform/device/device_info.h"
 #include "platform/device/reachability.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Device information and services the publisher layer uses: memory, internet reachability, the
-// application's identifier and version, and the operating system's URL opener. The app installs
-// the real one; the default asks the operating system and logs the addresses it would open.
+// application's identifier and version, and the operating system's URL opener. The default asks
+// the platform; tests install their own.
 #include <memory>
 #include <string>
 
@@ -12,7 +12,7 @@ class Device {
   virtual ~Device() = default;
   virtual int SystemMemoryMegabytes() const;
   virtual bool InternetReachable() const;
-  // From services.json ("appId", "appVersion"), with the game's own defaults.
+  // From services.json ("appId", "appVersion") when set there, else the build's own.
   virtual std::string ApplicationIdentifier() const;
   virtual std::string ApplicationVersion() const;
   virtual void OpenURL(const std::string& url);

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/core/app_events.h"
 #include "engine/core/log.h"
-#include "kernel/app_events.h"
 #include "kernel/kernel.h"
 #include "kernel/network.h"
 #include "kernel/remote_config_helper.h"

@@ -4,15 +4,12 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/render/draw_order.h"
+#include "engine/render/renderer.h"
 
 namespace oj {
 
 namespace {
-
-DrawnOverRanking& Ranking() {
-  static DrawnOverRanking ranking;
-  return ranking;
-}
 
 // Scene index, root index, then the sibling index at each level down.
 std::vector<int> HierarchyKey(const GameObject& o) {
@@ -27,14 +24,20 @@ std::vector<int> HierarchyKey(const GameObject& o) {
   return key;
 }
 
-}  // namespace
+const Renderer* DrawingRenderer(const GameObject& o) {
+  for (const Renderer* r : o.GetComponents<Renderer>())
+    if (r->isActiveAndEnabled()) return r;
+  return nullptr;
+}
 
-void SetDrawnOverRanking(DrawnOverRanking ranking) { Ranking() = std::move(ranking); }
+}  // namespace
 
 bool IsLaterInHierarchy(const GameObject& a, const GameObject& b) { return HierarchyKey(a) > HierarchyKey(b); }
 
 bool IsDrawnOver(const GameObject& a, const GameObject& b) {
-  if (Ranking()) return Ranking()(a, b);
+  const Renderer* ra = DrawingRenderer(a);
+  const Renderer* rb = DrawingRenderer(b);
+  if (ra && rb && ra != rb) return CompareDrawOrder(*ra, *rb) > 0;
   return IsLaterInHierarchy(a, b);
 }
 

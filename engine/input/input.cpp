@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/app_events.h"
 #include "engine/core/log.h"
 #include "engine/input/draw_order.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/camera.h"
+#include "engine/scratch/scratch_pointer.h"
 
 namespace oj {
 
@@ -16,6 +18,12 @@ namespace {
 using platform::EventKind;
 
 bool Lifted(const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }
+
+ScratchPointer ScratchPointerOf(Engine& engine) {
+  Input* input = engine.findSystem<Input>();
+  if (!input) return {};
+  return {input->MouseButton(), Vec2(input->mouseWorldPosition())};
+}
 
 bool HasRunningHandler(const GameObject& o) {
   if (o.destroyed()) return false;
@@ -26,8 +34,13 @@ bool HasRunningHandler(const GameObject& o) {
 
 }  // namespace
 
-Input::Input(Engine& engine) : engine_(engine) {}
-Input::~Input() = default;
+Input::Input(Engine& engine)
+    : engine_(engine), feed_(AppEvents::input.Connect([this](const platform::EventList& events) { Feed(events); })) {
+  // Scratch surfaces poll pointer 0 from here.
+  SetScratchPointerReader(ScratchPointerOf);
+}
+
+Input::~Input() { AppEvents::input.Disconnect(feed_); }
 
 Input& Input::Current() { return Engine::Current().system<Input>(); }
 

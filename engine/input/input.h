@@ -1,6 +1,7 @@
 #pragma once
-// Pointer, touch and key input. The frame loop feeds the platform's events once a frame (the
-// playtest driver injects its gestures through the same door); the input step of each logic
+// Pointer, touch and key input. The frame loop's events arrive once a frame through
+// AppEvents::input (the playtest driver injects its gestures through the same door, and scratch
+// surfaces poll pointer 0 from here); the input step of each logic
 // frame then updates the polled state and routes the pointer:
 //
 // - A press goes to the UI when an element under it blocks hits (PointerBlocker), otherwise to
@@ -117,6 +118,7 @@ class Input : public System {
   void ToBlocker(PointerBlocker* b, const char* what, Fn&& call);
 
   Engine& engine_;
+  ConnectionId feed_;
   std::vector<platform::Event> queue_;
   bool suspendedWhileHeld_ = false;
 

@@ -14,7 +14,7 @@ void Collider2D::OnDisable() {
   if (auto* physics = engine().findSystem<Physics2D>()) physics->Remove(*this);
 }
 
-Bounds2D Collider2D::bounds() const {
+Bounds Collider2D::bounds() const {
   ColliderShape2D shape = LocalShape();
   const Mat4& m = transform().localToWorld();
   auto world = [&m](Vec2 p) { return Vec2(m * Vec4(p, 0, 1)); };
@@ -22,14 +22,14 @@ Bounds2D Collider2D::bounds() const {
     Vec2 c = world(shape.center);
     float scale = std::max(glm::length(Vec2(m[0])), glm::length(Vec2(m[1])));
     Vec2 r(std::abs(shape.radius) * scale);
-    return {c - r, c + r};
+    return Bounds::FromMinMax(c - r, c + r);
   }
   if (shape.points.empty()) {
     Vec2 p = world(offset);
-    return {p, p};
+    return Bounds::FromMinMax(p, p);
   }
   Vec2 first = world(shape.points.front());
-  Bounds2D b{first, first};
+  Bounds b = Bounds::FromMinMax(first, first);
   for (const Vec2& p : shape.points) b.Encapsulate(world(p));
   return b;
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
-#include "engine/physics/bounds_2d.h"
+#include "engine/render/bounds.h"
 
 class b2Body;
 class b2Fixture;
@@ -33,7 +33,7 @@ class Collider2D : public Component {
   virtual ColliderShape2D LocalShape() const = 0;
 
   // World box around the shape, from the current transform (also while disabled).
-  Bounds2D bounds() const;
+  Bounds bounds() const;
   // Whether a world point lies on the enabled shape (edges included).
   bool OverlapPoint(Vec2 point) const;
   // The running body this collider moves with; null for a static collider.

@@ -300,6 +300,7 @@ struct Physics2D::World : public b2DestructionListener {
 
   void SyncCollider(Collider2D& c) {
     Rigidbody2D* want = AttachedBodyOf(c);
+    if (want && !want->body_) want = nullptr;  // enabled in the middle of a sync: joins it next time
     if (c.body_ && (want != c.attached_ || (want && c.body_ != want->body_) || (!want && !c.ownBody_))) Drop(c);
     Pose pose = PoseOf(c.transform());
     if (!c.body_) {

@@ -158,7 +158,10 @@ Picture RenderSystem::Capture(int width, int height) {
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   if (!target.Bind()) return {};
+  // A picture is not the window: what the window shows stays due for a redraw.
+  std::uint64_t drawn = drawnVersion_;
   Draw(width, height);
+  drawnVersion_ = drawn;
   Picture image = target.ReadPixels();
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
   return image;

@@ -19,16 +19,20 @@ Registry& R() {
   return r;
 }
 
+// "adFill": the formats that fill, joined by ",".
 void ApplyFill(LocalMediation& m, const OrderedJson& settings) {
   std::set<AdFormat> fill = {AdFormat::Rewarded};
-  auto sec = settings.find("mediation");
-  if (sec != settings.end() && sec->is_object()) {
-    auto f = sec->find("fill");
-    if (f != sec->end() && f->is_array()) {
-      fill.clear();
-      for (auto& v : *f)
-        if (v.is_string())
-          if (auto fmt = AdFormatFromKey(v.get<std::string>())) fill.insert(*fmt);
+  auto f = settings.find("adFill");
+  if (f != settings.end() && f->is_string()) {
+    fill.clear();
+    std::string text = f->get<std::string>(), piece;
+    for (size_t i = 0; i <= text.size(); ++i) {
+      if (i == text.size() || text[i] == ',') {
+        if (auto fmt = AdFormatFromKey(piece)) fill.insert(*fmt);
+        piece.clear();
+      } else if (text[i] != ' ') {
+        piece += text[i];
+      }
     }
   }
   m.SetFill(fill);
@@ -73,25 +77,11 @@ void Sdks::Open(const std::string& folder, std::function<void(const std::string&
   }
 }
 
-std::string Sdks::Setting(const std::string& section, const std::string& key, const std::string& fallback) {
+std::string Sdks::Setting(const std::string& key, const std::string& fallback) {
   auto& s = R().settings;
-  auto sec = s.find(section);
-  if (sec == s.end() || !sec->is_object()) return fallback;
-  auto v = sec->find(key);
-  if (v == sec->end() || !v->is_string()) return fallback;
+  auto v = s.find(key);
+  if (v == s.end() || !v->is_string()) return fallback;
   return v->get<std::string>();
-}
-
-std::vector<std::string> Sdks::SettingList(const std::string& section, const std::string& key) {
-  std::vector<std::string> out;
-  auto& s = R().settings;
-  auto sec = s.find(section);
-  if (sec == s.end() || !sec->is_object()) return out;
-  auto v = sec->find(key);
-  if (v == sec->end() || !v->is_array()) return out;
-  for (auto& e : *v)
-    if (e.is_string()) out.push_back(e.get<std::string>());
-  return out;
 }
 
 void Sdks::Poll(double realSeconds) {

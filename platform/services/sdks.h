@@ -54,9 +54,8 @@ class Sdks {
   static void Reset();
   // Applies settings given as JSON text (the content of services.json); false when malformed.
   static bool ApplySettings(const std::string& jsonText);
-  // A text setting: services.json's section.key, or the fallback.
-  static std::string Setting(const std::string& section, const std::string& key, const std::string& fallback = {});
-  static std::vector<std::string> SettingList(const std::string& section, const std::string& key);
+  // A text setting of services.json, or the fallback.
+  static std::string Setting(const std::string& key, const std::string& fallback = {});
   static const std::string& folder();
 
   static void Poll(double realSeconds);

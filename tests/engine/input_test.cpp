@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/app_events.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scratch/scratch_pointer.h"
 #include "tests/support/engine_fixture.h"
 
 namespace oj {
@@ -90,6 +93,15 @@ TEST_F(InputTest, PressGoesToTheSmallestZThenTheTopmostDrawnObjectWithAHandler) 
   journal.clear();
   Frame(EventKind::PointerDown, {0.8f, 0});  // only middle and back lie under x 0.8
   EXPECT_EQ(journal, (std::vector<std::string>{"middle down"}));
+}
+
+TEST_F(InputTest, AmongEqualZTheRendererDrawnInFrontWins) {
+  Recorder* first = Item("first", {0, 0, 0});
+  first->gameObject().AddComponent<SpriteRenderer>()->sortingOrder = 5;
+  Recorder* second = Item("second", {0, 0, 0});  // later in the hierarchy, but drawn behind
+  second->gameObject().AddComponent<SpriteRenderer>()->sortingOrder = 1;
+  Frame(EventKind::PointerDown, {0, 0});
+  EXPECT_EQ(journal, (std::vector<std::string>{"first down"}));
 }
 
 TEST_F(InputTest, APressOnTheUiGoesThereFirst) {
@@ -212,6 +224,20 @@ TEST_F(InputTest, InputIsDroppedWhileSuspendedAndAHoldEndsOnResuming) {
   Steps(2);
   EXPECT_EQ(journal, (std::vector<std::string>{"item down", "item up"}));
   EXPECT_FALSE(input().holding());
+}
+
+TEST_F(InputTest, TheFrameLoopsEventsArriveAndScratchSurfacesReadThePointer) {
+  platform::EventList frame{platform::Event{EventKind::PointerDown}};
+  frame[0].x = 270;  // the middle of the screen
+  frame[0].y = 480;
+  input();  // the system is made once the game starts
+  AppEvents::input.Raise(frame);
+  Steps(1);
+  EXPECT_TRUE(input().MouseButtonDown());
+  ScratchPointer p = ReadScratchPointer(engine());
+  EXPECT_TRUE(p.held);
+  EXPECT_NEAR(p.world.x, 0, 1e-4f);
+  EXPECT_NEAR(p.world.y, 0, 1e-4f);
 }
 
 TEST_F(InputTest, KeysAndWheel) {

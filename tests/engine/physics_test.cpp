@@ -268,11 +268,11 @@ TEST_F(PhysicsTest, BoundsFollowTheTransform) {
   GameObject* o = Box("o", {1, 2}, {2, 1});
   o->GetComponent<BoxCollider2D>()->offset = {0.5f, 0};
   o->transform().SetLocalScale({-1, 2, 1});
-  Bounds2D b = o->GetComponent<BoxCollider2D>()->bounds();
-  EXPECT_NEAR(b.min.x, -0.5f, 1e-5f);
-  EXPECT_NEAR(b.max.x, 1.5f, 1e-5f);
-  EXPECT_NEAR(b.min.y, 1, 1e-5f);
-  EXPECT_NEAR(b.max.y, 3, 1e-5f);
+  Bounds b = o->GetComponent<BoxCollider2D>()->bounds();
+  EXPECT_NEAR(b.min().x, -0.5f, 1e-5f);
+  EXPECT_NEAR(b.max().x, 1.5f, 1e-5f);
+  EXPECT_NEAR(b.min().y, 1, 1e-5f);
+  EXPECT_NEAR(b.max().y, 3, 1e-5f);
   o->transform().SetEulerAngles({0, 0, 90});
   b = o->GetComponent<BoxCollider2D>()->bounds();
   EXPECT_NEAR(b.size().x, 2, 1e-4f);

@@ -146,9 +146,9 @@ TEST(StandInSdks, KeysAndTokensStayOutOfTheJournals) {
 TEST(StandInSdks, SettingsChooseWhichFormatsFill) {
   Sdks::Reset();
   EXPECT_EQ(Sdks::Local().mediation.fill(), std::set<AdFormat>{AdFormat::Rewarded});
-  ASSERT_TRUE(Sdks::ApplySettings(R"({"mediation": {"fill": ["banner", "interstitial"], "sdkKey": "k"}})"));
+  ASSERT_TRUE(Sdks::ApplySettings(R"({"adFill": "banner, interstitial", "mediationSdkKey": "k"})"));
   EXPECT_EQ(Sdks::Local().mediation.fill(), (std::set<AdFormat>{AdFormat::Banner, AdFormat::Interstitial}));
-  EXPECT_EQ(Sdks::Setting("mediation", "sdkKey"), "k");
+  EXPECT_EQ(Sdks::Setting("mediationSdkKey"), "k");
   EXPECT_FALSE(Sdks::ApplySettings("[1, 2"));
   Sdks::Reset();
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/render/camera.h"
-#include "engine/render/gl.h"
+#include "engine/render/gpu_context.h"
 #include "engine/render/image.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite.h"

@@ -7,6 +7,7 @@
 #include "engine/content/scenes.h"
 #include "engine/core/asset.h"
 #include "engine/core/log.h"
+#include "tools/playtest/harness.h"
 
 namespace oj::playtest {
 
@@ -93,6 +94,36 @@ int Validate(const Options& o) {
     }
   }
   return failures;
+}
+
+}  // namespace oj::playtest
+
+namespace oj::playtest {
+
+namespace {
+// The scene a fresh start of the game opens.
+constexpr const char* kFirstScene = "Start";
+}  // namespace
+
+int Script(const Options& o) {
+  std::string scene = o.scenes.empty() ? kFirstScene : o.scenes.front();
+  ConsoleCapture capture;
+  std::string problem;
+  try {
+    auto steps = LoadSteps(o.scriptFile);
+    Harness h(o, scene);
+    Player player(h, PlayerOptions{.aimError = o.seed ? 0.15f : 0.0f, .seed = static_cast<unsigned>(o.seed)});
+    for (const Step& s : steps) {
+      player.Play(s);
+      if (!capture.Errors().empty()) break;
+    }
+  } catch (const std::exception& e) {
+    problem = e.what();
+  }
+  if (problem.empty() && !capture.Errors().empty()) problem = "error logged: " + capture.Errors().front();
+  std::printf("%s %s%s%s\n", scene.c_str(), problem.empty() ? "ok" : "FAILED", problem.empty() ? "" : " ",
+              problem.c_str());
+  return problem.empty() ? 0 : 1;
 }
 
 }  // namespace oj::playtest

@@ -27,5 +27,8 @@ std::string Usage();
 std::vector<std::string> ScenesFor(const Options& o);
 
 int Validate(const Options& o);
+// Plays a file of gestures from a fresh start of the scene (the first scene when none is named),
+// taking the screenshots it asks for.
+int Script(const Options& o);
 
 }  // namespace oj::playtest

@@ -94,7 +94,7 @@ std::optional<Box> Harness::Drawn(const std::string& path) {
     // Something pressable with nothing drawn on it still counts where its collider is.
     if (auto* col = o->GetComponent<Collider2D>(); col && col->isActiveAndEnabled()) {
       auto cb = col->bounds();
-      return Box{cb.min, cb.max};
+      return Box{cb.min(), cb.max()};
     }
     return std::nullopt;
   }
@@ -130,7 +130,7 @@ std::filesystem::path Harness::Shot(const std::string& name) {
   std::snprintf(prefix, sizeof prefix, "%02d-", shots_++);
   auto file = options_.shots / (scene_ + "-" + prefix + name + ".png");
   window_->MakeCurrent();
-  Image img = engine_->system<RenderSystem>().Capture(window_->width(), window_->height());
+  oj::Picture img = engine_->system<RenderSystem>().Capture(window_->width(), window_->height());
   std::string error;
   if (!WritePng(file.string(), img, &error)) return {};
   return file;

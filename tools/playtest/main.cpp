@@ -3,11 +3,17 @@
 #include <string>
 #include <vector>
 
+#include <cstdlib>
+
+#include "engine/content/scenes.h"
 #include "engine/core/asset.h"
 #include "engine/core/log.h"
 #include "tools/playtest/commands.h"
 
 int main(int argc, char** argv) {
+  // Always headless: no display and no sound card.
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto options = oj::playtest::ParseOptions(args, &error);
@@ -16,15 +22,21 @@ int main(int argc, char** argv) {
     return 2;
   }
   oj::Console::SetEcho(false);
-  oj::Resources::SetRoot(options->content.empty() ? std::filesystem::path(OJ_SOURCE_DIR) : options->content);
+  std::filesystem::path root = options->content.empty() ? std::filesystem::path(OJ_SOURCE_DIR) : options->content;
+  oj::Resources::SetRoot(root);
+  // Small scenes that prove the driver itself.
+  oj::Scenes::AddSceneFolder(root / "tests" / "fixtures" / "scenes");
   int failures = 0;
+  int total = static_cast<int>(oj::playtest::ScenesFor(*options).size());
   if (options->command == "validate") {
     failures = oj::playtest::Validate(*options);
+  } else if (options->command == "script") {
+    failures = oj::playtest::Script(*options);
+    total = 1;
   } else {
     std::fprintf(stderr, "playtest: '%s' needs the game's level controller\n", options->command.c_str());
     return 2;
   }
-  int total = static_cast<int>(oj::playtest::ScenesFor(*options).size());
   std::printf("%d passed, %d failed\n", total - failures, failures);
   return failures ? 1 : 0;
 }

@@ -12,8 +12,8 @@
 namespace oj::test {
 namespace {
 
-class PopupScript : public Behaviour {
-  DESCRIBE(PopupScript, Behaviour, Calls(OnPlay, Fade))
+class ProbeCard : public Behaviour {
+  DESCRIBE(ProbeCard, Behaviour, Calls(OnPlay, Fade))
   void OnPlay() { ++plays; }
   void Fade() { Tween(*gameObject().GetComponent<Image>()).Fade(0, 1); }
   int plays = 0;
@@ -41,7 +41,7 @@ children:
   - name: card
     RectTransform: {size: [900, 1100]}
     Image: {color: "#fff4e0"}
-    PopupScript: {}
+    ProbeCard: {}
     CanvasGroup: {alpha: 0.9}
     children:
       - {name: title, RectTransform: {anchorMin: [0, 1], anchorMax: [1, 1], pivot: [0.5, 1], at: [0, -40], size: [-80, 160]},
@@ -76,13 +76,13 @@ children:
   EXPECT_NEAR(at.y, 480 + 550 / 2.0f - 200 / 2.0f, 0.01);  // 200 units above the card's bottom, at half scale
   ui().PointerDown(0, at);
   ui().PointerUp(0, at);
-  EXPECT_EQ(card->GetComponent<PopupScript>()->plays, 1);
+  EXPECT_EQ(card->GetComponent<ProbeCard>()->plays, 1);
 
   // Tweens reach the image's colour and the rectangle's anchored position.
-  card->GetComponent<PopupScript>()->Fade();
+  card->GetComponent<ProbeCard>()->Fade();
   Steps(70);
   EXPECT_NEAR(card->GetComponent<Image>()->color.a, 0, 1e-4);
-  auto* script = card->GetComponent<PopupScript>();
+  auto* script = card->GetComponent<ProbeCard>();
   script->Tween(*card->GetComponent<RectTransform>()).AnchorPosY(300, 0.5f);
   Steps(40);
   EXPECT_NEAR(card->GetComponent<RectTransform>()->anchoredPosition().y, 300, 1e-3);

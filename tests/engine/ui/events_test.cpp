@@ -10,8 +10,8 @@
 namespace oj::test {
 namespace {
 
-class CountingButton : public Button {
-  DESCRIBE(CountingButton, Button)
+class ProbeButton : public Button {
+  DESCRIBE(ProbeButton, Button)
   int presses = 0, releases = 0;
 
  protected:
@@ -25,8 +25,8 @@ std::vector<std::string>& Journal() {
 }
 
 // A draggable piece that lets hits through while dragged, as a dragged icon does.
-class Piece : public Behaviour, public BeginDragHandler, public DragHandler, public EndDragHandler {
-  DESCRIBE(Piece, Behaviour)
+class ProbePiece : public Behaviour, public BeginDragHandler, public DragHandler, public EndDragHandler {
+  DESCRIBE(ProbePiece, Behaviour)
   void OnBeginDrag(PointerEventData&) override {
     Journal().push_back("begin");
     gameObject().GetComponent<CanvasGroup>()->blocksRaycasts = false;
@@ -39,8 +39,8 @@ class Piece : public Behaviour, public BeginDragHandler, public DragHandler, pub
   int drags = 0;
 };
 
-class Slot : public Behaviour, public DropHandler {
-  DESCRIBE(Slot, Behaviour)
+class ProbeSlot : public Behaviour, public DropHandler {
+  DESCRIBE(ProbeSlot, Behaviour)
   void OnDrop(PointerEventData& e) override {
     Journal().push_back("drop");
     dropped = e.pointerDrag;
@@ -48,8 +48,8 @@ class Slot : public Behaviour, public DropHandler {
   GameObject* dropped = nullptr;
 };
 
-class Hover : public Behaviour, public PointerEnterHandler, public PointerExitHandler {
-  DESCRIBE(Hover, Behaviour)
+class ProbeHover : public Behaviour, public PointerEnterHandler, public PointerExitHandler {
+  DESCRIBE(ProbeHover, Behaviour)
   void OnPointerEnter(PointerEventData&) override { ++enters; }
   void OnPointerExit(PointerEventData&) override { ++exits; }
   int enters = 0, exits = 0;
@@ -62,9 +62,9 @@ class UiEventsTest : public UiTest {
     Journal().clear();
     canvas = MakeCanvas(540, 960);  // half scale: one screen pixel is two canvas units
   }
-  CountingButton* MakeButton(GameObject* parent, Vec2 at, int* clicks) {
+  ProbeButton* MakeButton(GameObject* parent, Vec2 at, int* clicks) {
     Image* img = Box("button", parent, at, {300, 120});
-    auto* b = img->gameObject().AddComponent<CountingButton>();
+    auto* b = img->gameObject().AddComponent<ProbeButton>();
     b->onClick.AddListener([clicks] { ++*clicks; });
     return b;
   }
@@ -82,7 +82,7 @@ class UiEventsTest : public UiTest {
 
 TEST_F(UiEventsTest, ButtonClicksOnlyWhenReleasedOverItAndInteractable) {
   int clicks = 0;
-  CountingButton* b = MakeButton(canvas, {0, 0}, &clicks);
+  ProbeButton* b = MakeButton(canvas, {0, 0}, &clicks);
   Steps(1);
   Vec2 at = ScreenOf(b->gameObject().GetComponent<RectTransform>());
   EXPECT_TRUE(ui().PointerDown(0, at));
@@ -122,9 +122,9 @@ TEST_F(UiEventsTest, ButtonClicksOnlyWhenReleasedOverItAndInteractable) {
 
 TEST_F(UiEventsTest, GroupsThatDoNotBlockLetHitsThroughAndHoverFollows) {
   int clicks = 0;
-  CountingButton* b = MakeButton(canvas, {0, 0}, &clicks);
+  ProbeButton* b = MakeButton(canvas, {0, 0}, &clicks);
   Image* cover = Box("cover", canvas, {0, 0}, {600, 600});
-  auto* hover = cover->gameObject().AddComponent<Hover>();
+  auto* hover = cover->gameObject().AddComponent<ProbeHover>();
   Vec2 at = ScreenOf(b->gameObject().GetComponent<RectTransform>());
   EXPECT_EQ(ui().RaycastTop(at), &cover->gameObject());
   ui().PointerMove(0, at);
@@ -150,10 +150,10 @@ TEST_F(UiEventsTest, GroupsThatDoNotBlockLetHitsThroughAndHoverFollows) {
 
 TEST_F(UiEventsTest, DropArrivesBeforeEndDragAndOnlyOverATarget) {
   Image* slotImg = Box("slot", canvas, {300, 0}, {200, 200});
-  auto* slot = slotImg->gameObject().AddComponent<Slot>();
+  auto* slot = slotImg->gameObject().AddComponent<ProbeSlot>();
   Image* pieceImg = Box("piece", canvas, {-300, 0}, {150, 150});
   pieceImg->gameObject().AddComponent<CanvasGroup>();
-  auto* piece = pieceImg->gameObject().AddComponent<Piece>();
+  auto* piece = pieceImg->gameObject().AddComponent<ProbePiece>();
   Vec2 from = ScreenOf(pieceImg->rectTransform()), to = ScreenOf(slotImg->rectTransform());
 
   Drag(0, from, to, 6);
@@ -248,7 +248,7 @@ TEST_F(UiScrollTest, WheelAndNormalisedPositionMoveTheList) {
 
 TEST_F(UiScrollTest, ADragStartedOnAButtonScrollsTheListAndDoesNotClick) {
   int clicks = 0;
-  CountingButton* b = MakeButton(&content->gameObject(), {0, -200}, &clicks);
+  ProbeButton* b = MakeButton(&content->gameObject(), {0, -200}, &clicks);
   b->gameObject().GetComponent<RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
   Steps(1);
   Vec2 at = ScreenOf(b->gameObject().GetComponent<RectTransform>());

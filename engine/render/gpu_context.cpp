@@ -1,4 +1,4 @@
-#include "engine/render/gl.h"
+#include "engine/render/gpu_context.h"
 
 namespace oj::gpu {
 

@@ -1,0 +1,91 @@
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/render/render_bench.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_sheet.h"
+#include "tests/support/render_fixture.h"
+
+namespace oj {
+namespace {
+
+class RenderBatchTest : public test::RenderTest {
+ protected:
+  std::shared_ptr<SpriteSheet> Sheet() {
+    return SpriteSheet::Load(std::filesystem::path(OJ_SOURCE_DIR) / "tests/fixtures/render/art.svg");
+  }
+};
+
+TEST_F(RenderBatchTest, OneDrawCallPerRunOfTheSameTexture) {
+  auto sheet = Sheet();
+  auto plate = sheet->Find("plate"), orange = sheet->Find("orange");
+  ASSERT_EQ(plate->texture(), orange->texture());  // one atlas page
+  for (int i = 0; i < 60; ++i) {
+    auto* r = Make("s" + std::to_string(i))->AddComponent<SpriteRenderer>();
+    r->sprite = i % 2 ? plate : orange;
+    r->sortingOrder = i;
+    r->transform().SetPosition({-4.5f + static_cast<float>(i % 6) * 1.8f, -8.5f + static_cast<float>(i / 6) * 1.8f, 0});
+  }
+  Shoot();
+  EXPECT_EQ(render().stats().drawCalls, 1);
+  EXPECT_EQ(render().stats().renderers, 60);
+
+  // A sprite of another texture in the middle of the order splits the run in three.
+  auto* odd = Square("odd", {1, 0, 0, 1}, {0, 0, 0});
+  odd->sortingOrder = 30;
+  Shoot();
+  EXPECT_EQ(render().stats().drawCalls, 3);
+
+  // A renderer with its own material is its own run, as are mask writes and masked sprites.
+  odd->sortingOrder = 100;
+  Shoot();
+  EXPECT_EQ(render().stats().drawCalls, 2);
+  auto* mask = Make("mask")->AddComponent<SpriteMask>();
+  mask->sprite = plate;
+  Shoot();
+  EXPECT_EQ(render().stats().drawCalls, 3);
+}
+
+TEST_F(RenderBatchTest, OffscreenRenderersAreNotDrawn) {
+  Square("in", {1, 1, 1, 1}, {0, 0, 0});
+  Square("out", {1, 1, 1, 1}, {20, 0, 0});
+  Shoot();
+  EXPECT_EQ(render().stats().renderers, 1);
+}
+
+// The drawing pass over a level-sized scene against the bare loop of 61 quads.
+TEST_F(RenderBatchTest, SixtySpriteSceneAgainstTheBareLoop) {
+  auto sheet = Sheet();
+  auto* bg = Make("room")->AddComponent<SpriteRenderer>();
+  bg->sprite = sheet->Find("room");
+  bg->sortingLayerName = "Background";
+  auto plate = sheet->Find("plate");
+  for (int i = 0; i < 60; ++i) {
+    auto* r = Make("s" + std::to_string(i))->AddComponent<SpriteRenderer>();
+    r->sprite = plate;
+    r->transform().SetLocalScale(Vec3(0.5f));
+    r->transform().SetPosition({-4.5f + static_cast<float>(i % 6) * 1.8f, -8.5f + static_cast<float>(i / 6) * 1.8f, 0});
+  }
+  // Interleaved rounds, so that a busy machine slows both alike.
+  std::vector<double> bareMs, sceneMs;
+  DrawBench bare, scene;
+  for (int round = 0; round < 8; ++round) {
+    bare = BenchBareQuads(10, 540, 960);
+    scene = BenchDraw(engine(), 10, 540, 960);
+    bareMs.push_back(bare.medianMilliseconds);
+    sceneMs.push_back(scene.medianMilliseconds);
+  }
+  std::sort(bareMs.begin(), bareMs.end());
+  std::sort(sceneMs.begin(), sceneMs.end());
+  double b = bareMs[bareMs.size() / 2], s = sceneMs[sceneMs.size() / 2];
+  EXPECT_EQ(bare.drawCalls, 1);
+  EXPECT_EQ(scene.drawCalls, 2);  // the room is taller than an atlas page: a page of its own
+  RecordProperty("bare_ms", std::to_string(b));
+  RecordProperty("scene_ms", std::to_string(s));
+  std::printf("bare loop of 61 quads %.3f ms, scene of 61 sprites %.3f ms (building %.3f ms), ratio %.2f\n", b, s,
+              render().stats().cpuMilliseconds, s / b);
+  EXPECT_GT(s, 0);
+}
+
+}  // namespace
+}  // namespace oj

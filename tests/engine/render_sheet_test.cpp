@@ -1,0 +1,115 @@
+#include "engine/content/scene_loader.h"
+#include "engine/render/sprite_sheet.h"
+#include "tests/support/render_fixture.h"
+
+namespace oj {
+namespace {
+
+class RenderSheetTest : public test::RenderTest {};
+
+TEST(RenderSheetParse, SymbolsGiveBoxAndBorder) {
+  auto symbols = ParseSymbols(R"(<svg xmlns="http://www.w3.org/2000/svg">
+  <!-- <symbol id="commented" viewBox="0 0 1 1"/> -->
+  <defs><symbol id="cup" viewBox="-90 -200 180 210"><circle r="5"/></symbol></defs>
+  <symbol id='panel' viewBox="0,0,200,120" data-border="40 30 40 30"/>
+</svg>)",
+                              "a.svg");
+  ASSERT_EQ(symbols.size(), 2u);
+  EXPECT_EQ(symbols[0].id, "cup");
+  EXPECT_EQ(symbols[0].x, -90);
+  EXPECT_EQ(symbols[0].y, -200);
+  EXPECT_EQ(symbols[0].width, 180);
+  EXPECT_EQ(symbols[0].height, 210);
+  EXPECT_EQ(symbols[1].border, Vec4(40, 30, 40, 30));
+
+  struct Bad {
+    const char* svg;
+    const char* message;
+  };
+  for (Bad b :
+       {Bad{R"(<svg><symbol id="a"/></svg>)", "a.svg:1: symbol 'a' needs a viewBox"},
+        Bad{"<svg>\n<symbol viewBox='0 0 1 1'/></svg>", "a.svg:2: a symbol without an id"},
+        Bad{R"(<svg><symbol id="a" viewBox="0 0 0 4"/></svg>)", "positive size"},
+        Bad{R"(<svg><symbol id="a" viewBox="0 0 1 1"/><symbol id="a" viewBox="0 0 1 1"/></svg>)", "appears twice"}}) {
+    try {
+      ParseSymbols(b.svg, "a.svg");
+      ADD_FAILURE() << "accepted " << b.svg;
+    } catch (const ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find(b.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST_F(RenderSheetTest, SpritesSitAroundTheSymbolOrigin) {
+  auto sheet = SpriteSheet::FromText(R"(<svg xmlns="http://www.w3.org/2000/svg">
+  <symbol id="stand" viewBox="-50 -100 100 100"><rect x="-50" y="-100" width="100" height="100" fill="#f00"/></symbol>
+  <symbol id="dot" viewBox="-10 -10 20 20"><circle r="10" fill="#0f0"/></symbol>
+</svg>)",
+                                     "t.svg", 2.0f);
+  auto stand = sheet->Find("stand");
+  ASSERT_TRUE(stand);
+  EXPECT_FALSE(sheet->Find("nope"));
+  // 1 x 1 units, pivot at the bottom middle; at density 2 a unit is 200 pixels.
+  EXPECT_EQ(stand->pixelsPerUnit(), 200);
+  EXPECT_EQ(stand->rect().width, 200);
+  EXPECT_EQ(stand->rect().height, 200);
+  EXPECT_EQ(stand->pivot(), Vec2(100, 0));
+  EXPECT_EQ(stand->bounds(), (Bounds{{0, 0.5f}, {0.5f, 0.5f}}));
+  // The pixels are where the rect says: red, premultiplied, opaque.
+  const RectInt& r = stand->rect();
+  Color c = stand->texture()->GetPixel(r.x + 100, r.y + 100);
+  EXPECT_EQ(c, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(stand->texture()->GetPixel(r.x - 2, r.y + 100).a, 0);  // padding
+
+  // Drawn at the origin, the sprite covers 0..1 upwards and not below.
+  auto* s = Make("stand")->AddComponent<SpriteRenderer>();
+  s->sprite = stand;
+  Image img = Shoot();
+  EXPECT_EQ(At(img, 0, 0.5f).r, 255);
+  EXPECT_EQ(At(img, 0, -0.3f).r, 0);
+  EXPECT_EQ(s->bounds(), (Bounds{{0, 0.5f}, {0.5f, 0.5f}}));
+}
+
+TEST_F(RenderSheetTest, NamesFindLevelSheetsSharedSheetsAndPictures) {
+  AssetScope level{std::filesystem::path(OJ_SOURCE_DIR) / "tests/fixtures/render"};
+  auto orange = Resources::Load<Sprite>("orange", level);
+  ASSERT_TRUE(orange);
+  EXPECT_NEAR(orange->bounds().min().y, -0.1f, 0.011f);  // its pivot sits near its bottom
+  EXPECT_TRUE(Resources::Load<Sprite>("brushes/star"));
+  EXPECT_FALSE(Resources::Load<Sprite>("orange"));  // no scope: no level sheet
+  EXPECT_FALSE(Resources::Load<Sprite>("../secrets", level));
+  auto brush = Resources::Load<Texture>("brushes/round");
+  ASSERT_TRUE(brush);
+  EXPECT_EQ(brush->width(), 200);
+
+  // In content, a missing sprite is refused by name.
+  try {
+    LoadObject(engine().activeScene(), ParseYaml("{name: a, sprite: no-such-sprite}", "s.yaml"), level.folder);
+    ADD_FAILURE() << "accepted a missing sprite";
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("s.yaml:1: no sprite named 'no-such-sprite'"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(RenderSheetTest, ObjectKeysSetUpTheRenderer) {
+  auto& o = LoadObject(
+      engine().activeScene(),
+      ParseYaml("{name: a, sprite: plate, order: 4, sortingLayer: Item, color: '#ff000080', flip: [true, false]}",
+                "s.yaml"),
+      std::filesystem::path(OJ_SOURCE_DIR) / "tests/fixtures/render");
+  auto* r = o.GetComponent<SpriteRenderer>();
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->sprite);
+  EXPECT_EQ(r->sortingOrder, 4);
+  EXPECT_EQ(r->sortingLayerName, "Item");
+  EXPECT_NEAR(r->color.a, 0.5f, 0.01f);
+  EXPECT_TRUE(r->flipX);
+  EXPECT_FALSE(r->flipY);
+  EXPECT_THROW(
+      LoadObject(engine().activeScene(), ParseYaml("{name: b, sprite: plate, sortingLayer: Nowhere}", "s.yaml"),
+                 std::filesystem::path(OJ_SOURCE_DIR) / "tests/fixtures/render"),
+      ContentError);
+}
+
+}  // namespace
+}  // namespace oj
