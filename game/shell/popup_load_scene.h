@@ -53,6 +53,7 @@ class Popup_LoadScene : public Behaviour {
   void SetBrush(float v);
 
   bool running_ = false;
+  float brush_ = kBrushOpen;  // the wipe when there is no material
 };
 
 }  // namespace oj

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/behaviour.h"
+#include "engine/render/sprite.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 
