@@ -11,7 +11,7 @@ bool SaveScreenshot(Engine& engine, const std::string& path, int width, int heig
     if (error) *error = "no GL context to draw with";
     return false;
   }
-  Image image = engine.system<RenderSystem>().Capture(width, height);
+  Picture image = engine.system<RenderSystem>().Capture(width, height);
   if (image.pixels.empty()) {
     if (error) *error = "nothing could be drawn";
     return false;

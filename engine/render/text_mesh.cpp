@@ -52,7 +52,7 @@ void TextMesh::Layout() const {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(s);
   if (!rgba) return;
-  Image image;
+  Picture image;
   image.width = rgba->w;
   image.height = rgba->h;
   image.pixels.resize(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h));
