@@ -5,6 +5,7 @@
 
 #include "app/content_root.h"
 #include "app/game_loop.h"
+#include "app/host.h"
 #include "app/platform_log.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/content/scenes.h"
@@ -56,12 +57,8 @@ int RunGame(const AppOptions& options, const char* executable) {
     std::fprintf(stderr, "oddjobs: cannot open the game window: %s\n", error.empty() ? "no display" : error.c_str());
     return 1;
   }
-  // Drawing starts in this context; art is rasterised for the window's pixel density.
-  gpu::ContextCreated();
-  SetArtDensity(window->pixelDensity());
-
   Engine engine;
-  engine.system<PrefsSaver>();
+  PrepareEngine(engine, *window, data.writable ? data.path : std::string());
   auto& scenes = engine.system<Scenes>();
   std::string first = options.scene.empty() ? kFirstScene : options.scene;
   if (!Scenes::Exists(first)) {
@@ -79,12 +76,10 @@ int RunGame(const AppOptions& options, const char* executable) {
     }
   }
 
-  // The frame's events reach the engine's input system.
-  Input& input = engine.system<Input>();
-  ConnectionId feed = AppEvents::input.Connect([&input](const platform::EventList& events) { input.Feed(events); });
   GameLoop loop(engine, *window);
+  loop.beforeStep = [&] { HostStep(engine, *window); };
   loop.Run();
-  AppEvents::input.Disconnect(feed);
+  ShutdownHost();
   return 0;
 }
 

@@ -53,7 +53,10 @@ bool GameLoop::RunFrame() {
   std::int64_t now = clock_.NowNanoseconds();
   int due = steps_.Advance(now - last_);
   last_ = now;
-  for (int i = 0; i < due && !quitting_; ++i) engine_.Step();
+  for (int i = 0; i < due && !quitting_; ++i) {
+    if (beforeStep) beforeStep();
+    engine_.Step();
+  }
 
   if (engine_.visualVersion() != drawnVersion_ || repaint_) Draw();
 

@@ -36,6 +36,10 @@ class GameLoop {
   bool RunFrame();
   void Quit() { quitting_ = true; }
 
+  // Host work before every logic step, run even while the engine is suspended (the outside
+  // services' answers arrive there).
+  std::function<void()> beforeStep;
+
   bool minimised() const { return minimised_; }
   std::uint64_t framesDrawn() const { return framesDrawn_; }
 

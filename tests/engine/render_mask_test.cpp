@@ -23,7 +23,7 @@ TEST_F(RenderMaskTest, InsideAndOutsideModes) {
   auto* outside = Square("outside", {0, 0, 1, 1}, {0, 0, 0}, 6);
   outside->maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
   outside->sortingOrder = 1;
-  Image img = Shoot();
+  Picture img = Shoot();
   Rgba8 centre = At(img, 0, 0), edge = At(img, 2.5f, 0), far = At(img, 4, 6);
   EXPECT_EQ(centre.r, 255);
   EXPECT_EQ(centre.b, 0);
@@ -55,7 +55,7 @@ TEST_F(RenderMaskTest, CustomRangeActsOnlyBetweenBackAndFront) {
     auto* r = Square("r", {1, 1, 0, 1}, {0, 0, 0}, 6);
     r->sortingOrder = c.order;
     r->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
-    Image img = Shoot();
+    Picture img = Shoot();
     EXPECT_EQ(At(img, 0, 0).r == 255, c.masked);
     EXPECT_EQ(At(img, 2.5f, 0).r, 0);  // outside the mask: never
     engine().Destroy(&r->gameObject());

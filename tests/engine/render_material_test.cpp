@@ -57,7 +57,7 @@ TEST_F(RenderMaterialTest, WipeMaterialLoadsAndCoversByBrushSize) {
   for (Case c : {Case{25, false, false}, Case{2, false, true}, Case{0, true, true}}) {
     SCOPED_TRACE(c.size);
     m->SetFloat("_brushSize", c.size);
-    Image img = Shoot();
+    Picture img = Shoot();
     EXPECT_EQ(At(img, 0, 0).r > 200, c.centreCovered);
     EXPECT_EQ(At(img, 5, 9.4f).r > 200, c.cornerCovered);
     EXPECT_EQ(At(img, 5, 9.4f).b > 200, !c.cornerCovered);
@@ -84,7 +84,7 @@ TEST_F(RenderMaterialTest, WritableTextureUploadsOnlyTheChangedRectangle) {
   std::vector<Color> white(30 * 20, Color::White());
   tex->SetPixels(rect, white);
   tex->Apply(rect);
-  Image img = Shoot();
+  Picture img = Shoot();
   EXPECT_EQ(Texture::UploadedPixels() - before, 600u);
   EXPECT_EQ(At(img, -0.9f, -0.95f).r, 255);  // inside the painted corner
   EXPECT_EQ(At(img, 0.5f, 0.5f).r, 0);

@@ -13,7 +13,7 @@ class RenderSceneTest : public test::RenderTest {
  protected:
   std::filesystem::path Fixture() { return std::filesystem::path(OJ_SOURCE_DIR) / "tests/fixtures/render"; }
   // Pixels that differ from the background colour.
-  static int Inked(const Image& img) {
+  static int Inked(const Picture& img) {
     int n = 0;
     for (auto& p : img.pixels) n += p.a > 0 && (p.r + p.g + p.b) > 0;
     return n;
@@ -36,7 +36,7 @@ TEST_F(RenderSceneTest, TextInFourLanguagesDraws) {
     EXPECT_GT(size.x, 2.0f);
     EXPECT_NEAR(size.y, 1.0f, 0.35f);  // one line of about 80 design pixels
     // Anchored in the middle, the text sits on both sides of its object.
-    Image img = Shoot();
+    Picture img = Shoot();
     int left = 0, right = 0;
     for (int y = 0; y < img.height; ++y)
       for (int x = 0; x < img.width; ++x)
@@ -106,7 +106,7 @@ TEST_F(RenderSceneTest, LineCornersAndCapsReachWhereTheyShould) {
   line->startWidth = line->endWidth = 1;
   line->numCapVertices = 4;
   line->numCornerVertices = 4;
-  Image img = Shoot();
+  Picture img = Shoot();
   EXPECT_EQ(At(img, -2, 0).r, 255);
   EXPECT_EQ(At(img, 0, 2).r, 255);
   EXPECT_EQ(At(img, -3.35f, 0).r, 255);      // round cap beyond the start
@@ -146,7 +146,7 @@ TEST_F(RenderSceneTest, KitchenFixtureRendersToPng) {
   std::string out = (std::filesystem::path(OJ_BINARY_DIR) / "render_kitchen.png").string();
   std::string error;
   ASSERT_TRUE(SaveScreenshot(engine(), out, 540, 960, &error)) << error;
-  Image back;
+  Picture back;
   ASSERT_TRUE(ReadPicture(out, &back, &error)) << error;
   EXPECT_EQ(back.width, 540);
   EXPECT_EQ(back.height, 960);

@@ -64,7 +64,7 @@ TEST_F(RenderSheetTest, SpritesSitAroundTheSymbolOrigin) {
   // Drawn at the origin, the sprite covers 0..1 upwards and not below.
   auto* s = Make("stand")->AddComponent<SpriteRenderer>();
   s->sprite = stand;
-  Image img = Shoot();
+  Picture img = Shoot();
   EXPECT_EQ(At(img, 0, 0.5f).r, 255);
   EXPECT_EQ(At(img, 0, -0.3f).r, 0);
   EXPECT_EQ(s->bounds(), (Bounds{{0, 0.5f}, {0.5f, 0.5f}}));

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "app/host.h"
 #include "engine/content/scenes.h"
 #include "engine/core/asset.h"
 #include "engine/core/prefs.h"
@@ -58,15 +59,14 @@ Harness::Harness(const Options& options, const std::string& scene) : options_(op
   window_ = platform::OpenWindow(w, &error);
   if (!window_) throw std::runtime_error("cannot open an offscreen window: " + error);
   engine_ = std::make_unique<Engine>(EngineOptions{options.seed ? options.seed : 1});
-  engine_->system<PrefsSaver>();
-  engine_->system<Input>();
-  engine_->system<RenderSystem>();
+  PrepareEngine(*engine_, *window_, data_.string());
   engine_->system<Scenes>().LoadNow(scene);
-  for (Camera* c = Camera::Main(); c; c = nullptr) c->SetScreen(window_->width(), window_->height());
+  HostStep(*engine_, *window_);
 }
 
 Harness::~Harness() {
   engine_.reset();
+  ShutdownHost();
   window_.reset();
   Prefs::ResetInMemory();
   std::error_code ec;
@@ -80,7 +80,7 @@ GameObject* Harness::root() const {
 }
 
 void Harness::Frame() {
-  if (Camera* c = Camera::Main()) c->SetScreen(window_->width(), window_->height());
+  HostStep(*engine_, *window_);
   engine_->Step();
 }
 

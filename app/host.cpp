@@ -1,0 +1,43 @@
+#include "app/host.h"
+
+#include "engine/content/scenes.h"
+#include "engine/core/log.h"
+#include "engine/core/prefs.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/gpu_context.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite_sheet.h"
+#include "engine/ui/ui_system.h"
+#include "kernel/network.h"
+#include "platform/net/http_client.h"
+#include "platform/services/sdks.h"
+
+namespace oj {
+
+void PrepareEngine(Engine& engine, platform::Window& window, const std::string& dataFolder) {
+  // Drawing starts in this context; art is rasterised for the window's pixel density.
+  window.MakeCurrent();
+  gpu::ContextCreated();
+  SetArtDensity(window.pixelDensity());
+
+  engine.system<PrefsSaver>();
+  engine.system<Scenes>();
+  engine.system<Input>();
+  engine.system<RenderSystem>();
+  engine.system<UiSystem>().SetScreen(window.width(), window.height());
+  engine.system<ServicePump>();
+
+  Network::SetHttpClient(std::shared_ptr<platform::HttpClient>(platform::MakeCurlHttpClient()));
+  platform::Sdks::Open(dataFolder, [](const std::string& line) { Log(line); });
+}
+
+void HostStep(Engine& engine, platform::Window& window) {
+  platform::Sdks::Poll(kFixedStep);
+  if (Camera* c = Camera::Main()) c->SetScreen(window.width(), window.height());
+  if (auto* ui = engine.findSystem<UiSystem>()) ui->SetScreen(window.width(), window.height());
+}
+
+void ShutdownHost() { Network::SetHttpClient(nullptr); }
+
+}  // namespace oj
