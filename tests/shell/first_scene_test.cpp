@@ -4,6 +4,7 @@
 #include "game/shell/game_manager.h"
 #include "game/shell/level_control.h"
 #include "game/shell/level_manager.h"
+#include "game/shell/popup_load_scene.h"
 #include "game/shell/sound_manager.h"
 #include "kernel/kernel.h"
 #include "tests/support/engine_fixture.h"
@@ -28,6 +29,11 @@ TEST_F(FirstSceneTest, HoldsTheKernelThenTheGamesManagers) {
   for (auto& clip : sound->sourceClipSounds) EXPECT_NE(clip, nullptr);
   EXPECT_EQ(sound->clipPickObjects.size(), 3u);
   EXPECT_EQ(sound->clipPutObjects.size(), 3u);
+  auto* wipe = game->Find("wipe")->GetComponent<Popup_LoadScene>();
+  ASSERT_NE(wipe, nullptr);
+  EXPECT_TRUE(wipe->mat);
+  EXPECT_EQ(wipe->listTextures.size(), 3u);
+  EXPECT_FALSE(wipe->cols.empty());
 }
 
 TEST_F(FirstSceneTest, TheLevelPrefabGivesCameraAndController) {
