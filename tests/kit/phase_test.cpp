@@ -76,7 +76,7 @@ TEST_F(PhaseTest, OnlyConsumingCountsNotHiding) {
 TEST_F(PhaseTest, ActiveFalseSignalsOnceAndWorksBeforeStart) {
   std::vector<TouchSpriteRenderer*> heard;
   GameObject* listener = Make("listener");
-  PhaseHandler::CheckTouchDisable.Connect(listener, [&](TouchSpriteRenderer* t) { heard.push_back(t); });
+  auto id = PhaseHandler::CheckTouchDisable.Connect(listener, [&](TouchSpriteRenderer* t) { heard.push_back(t); });
   GameObject* o = Make("touch");
   auto* box = o->AddComponent<BoxCollider2D>();
   box->size = {0.4f, 2.5f};
@@ -91,6 +91,7 @@ TEST_F(PhaseTest, ActiveFalseSignalsOnceAndWorksBeforeStart) {
   Steps(1);
   EXPECT_EQ(heard.size(), 1u);
   EXPECT_EQ(touch->size(), Vec2(1.0f, 2.5f));  // small sides are raised for easy pressing
+  PhaseHandler::CheckTouchDisable.Disconnect(id);
 }
 
 // A burst of wrong moves plays the reaction once; it opens again 2 s of real time later, and the
