@@ -1,6 +1,8 @@
 #include "game/shell/game_manager.h"
 #include "engine/render/sprite.h"
 
+#include <limits>
+
 #include "engine/core/app_events.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
@@ -24,6 +26,18 @@ constexpr float kSplashEndDelay = 0.5f;   // real seconds from the splash's end 
 constexpr float kDelayActionSeconds = 1;  // real seconds
 constexpr int kSpecialBase = 10000;       // "ChooseLevel" of special level k is 10000 + k
 constexpr int kStarBatch = 10;            // the star count reads this many keys a frame
+
+// Progress values that are not whole numbers (a hand-edited file) read as their defaults; say so.
+void WarnUnreadablePrefs(int levels, int specials) {
+  std::vector<std::string> keys{"ChooseLevel", "NewLevel", "TheFirstOpenApp", "TheFirstLose", "Localize", "JustFun"};
+  for (int i = 0; i <= levels; ++i)
+    for (const char* prefix : {"Level", "StarLevel", "LevelJump"}) keys.push_back(prefix + std::to_string(i));
+  for (int i = 0; i < specials; ++i) keys.push_back("StarSPC" + std::to_string(i));
+  constexpr std::int64_t kAbsent = std::numeric_limits<std::int64_t>::min();
+  for (auto& key : keys)
+    if (Prefs::HasKey(key) && Prefs::GetLong(key, kAbsent) == kAbsent)
+      LogWarning("preference '" + key + "' is not a whole number; using the default");
+}
 
 int LevelCount() { return LevelManager::Instance ? LevelManager::Instance->CountMaxLevel : 0; }
 int SpecialCount() { return LevelManager::Instance ? LevelManager::Instance->CountMaxLevelSPC : 0; }
@@ -66,6 +80,7 @@ std::string GameManager::SceneForChoice(int n, int countLevels, int countSpecial
 
 Routine GameManager::StartRoutine() {
   LoadingDataConfig();
+  WarnUnreadablePrefs(LevelCount(), SpecialCount());
   VessaPollaviAdsManager::TimeGapInter = Module::NowText();
 
   const std::string scene = SceneForChoice(Prefs::GetInt("ChooseLevel", 0), LevelCount(), SpecialCount());

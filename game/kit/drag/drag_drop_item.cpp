@@ -28,9 +28,9 @@ class DragDropItem : public ItemGame {
   Vec2 localPositionDrop{0, 0};  // in the touch's parent space
   Ref<SpriteRenderer> render;
   Ref<TouchSpriteRenderer> touch;
-  Ref<TouchSpriteRenderer> touchRequirment;         // must be consumed first, when set
+  Ref<TouchSpriteRenderer> touchRequirment;           // must be consumed first, when set
   std::vector<Ref<TouchSpriteRenderer>> touchActive;  // enabled again once placed
-  Ref<Transform> sprOn;                              // shown once placed
+  Ref<Transform> sprOn;                               // shown once placed
 
  protected:
   void Start() override {

@@ -28,9 +28,9 @@ class DragDropOneToOne : public ItemGame {
   int LayerDrag = 0;
   Ref<SpriteRenderer> render;
   Ref<TouchSpriteRenderer> touch;
-  Ref<Collider2D> col;   // the item's input collider, off once placed
-  float distanceX = 1;   // world units, inclusive
-  float distanceY = 1;   // world units, inclusive
+  Ref<Collider2D> col;      // the item's input collider, off once placed
+  float distanceX = 1;      // world units, inclusive
+  float distanceY = 1;      // world units, inclusive
   bool isNewCheck = false;  // go to the target's local position (else its world position, read as local)
 
  protected:

@@ -26,8 +26,8 @@ class DropItemCount : public Behaviour {
   // The items still expected (DragDropActiveDrop items; the list names them by their base so
   // that the two classes can name each other).
   std::vector<Ref<IDragDropItem>> drags;
-  Ref<SkeletonAnimation> anim;                 // plays "Idle_Full" when full
-  Ref<SpriteRenderer> render;                  // shows sprOn when full
+  Ref<SkeletonAnimation> anim;  // plays "Idle_Full" when full
+  Ref<SpriteRenderer> render;   // shows sprOn when full
   std::shared_ptr<Sprite> sprOn;
   Ref<Transform> trfRenderOn;  // revealed (scaled to 1) when full
 };

@@ -16,7 +16,7 @@ class Transform;
 
 namespace level_link {
 
-constexpr float kDoneVibration = 0.5f;  // the medium preset of the sound manager
+constexpr float kDoneVibration = 0.5f;   // the medium preset of the sound manager
 constexpr float kDragDepthStep = 0.01f;  // each pick-up lands this much nearer the camera
 
 // ItemGame::Done's report to the current level controller.

@@ -30,8 +30,8 @@ class LevelMultiPhasesController : public Behaviour {
   void SetupPhases();
 
   Ref<Transform> transPhaseContainer;
-  float distanceBetweenPhases = 0;  // world units between phases along x
-  float timeTransitionPhases = 0;   // seconds of game time between a phase's end and the slide
+  float distanceBetweenPhases = 0;          // world units between phases along x
+  float timeTransitionPhases = 0;           // seconds of game time between a phase's end and the slide
   std::vector<Ref<Transform>> transPhases;  // the phase roots in play order, each with an ItemGame
 
  protected:

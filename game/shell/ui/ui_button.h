@@ -20,7 +20,7 @@ namespace oj {
 OJ_ENUM(TypeButton, Bubble = 0, Lock = 1, Animator = 2)
 
 class UIButton : public Behaviour, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler {
-  DESCRIBE(UIButton, Behaviour, Optional(Type, animator, interactable, ClickEvent), Calls(OnClick))
+  DESCRIBE(UIButton, Behaviour, Optional(buttonType, animator, interactable, ClickEvent), Calls(OnClick))
 
   // Replaces every listener that code added with `action`; listeners bound in the scene stay.
   void SetUpEvent(std::function<void()> action);
@@ -37,7 +37,7 @@ class UIButton : public Behaviour, public PointerDownHandler, public PointerUpHa
   bool IsInteractable() const;
 
   Ref<Transform> parent;  // the parent when it started
-  TypeButton Type = TypeButton::Bubble;
+  TypeButton buttonType = TypeButton::Bubble;
   Ref<oj::Animator> animator;  // Animator buttons; taken from the object on first press
   Vec3 localScale{1, 1, 1};    // the rest scale
   bool interactable = true;
