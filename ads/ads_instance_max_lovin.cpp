@@ -483,7 +483,7 @@ void AdsInstanceMaxLovin::DestroyBanner() {
 }
 
 void AdsInstanceMaxLovin::CheckShowBanner() {
-  Say(Type().name + ".CheckShowBanner()" + EnumName(_bannerState));
+  Say(Meta().name + ".CheckShowBanner()" + EnumName(_bannerState));
   if (_bannerState == AdsState::NotStart || _bannerState == AdsState::Failed) {
     RequestBanner(false);
   } else if (_bannerState == AdsState::Loaded && !AdsManager::NotShowBanner) {

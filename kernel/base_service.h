@@ -12,7 +12,7 @@ class BaseService : public Behaviour {
   DESCRIBE(BaseService, Behaviour, Optional(forceInitialized))
 
   // The type under which the kernel files the service: by default its own.
-  virtual const TypeInfo& GetThisType() const { return Type(); }
+  virtual const TypeInfo& GetThisType() const { return Meta(); }
   virtual bool Initialized() const { return initialized_; }
   virtual void SetInitialized(bool on) { initialized_ = on; }
   // Marks the service initialised unless the scene cleared forceInitialized.

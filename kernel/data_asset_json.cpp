@@ -47,7 +47,7 @@ class JsonContext final : public LoadContext {
 }  // namespace
 
 std::shared_ptr<DataAsset> CopyDataAsset(const DataAsset& origin) {
-  const TypeInfo& type = origin.Type();
+  const TypeInfo& type = origin.Meta();
   if (!type.create) return nullptr;
   std::unique_ptr<Reflected> made = type.create();
   auto* copy = dynamic_cast<DataAsset*>(made.get());
@@ -66,7 +66,7 @@ void OverwriteFromJson(Reflected& target, const std::string& json) {
   auto file = std::make_shared<const std::string>("remote data");
   DataNode root = ToNode(j, file);
   JsonContext ctx;
-  const TypeInfo& type = target.Type();
+  const TypeInfo& type = target.Meta();
   for (auto& [k, v] : root.map) {
     const FieldInfo* f = type.FindField(k);
     if (!f) continue;  // fields this build does not know are left to newer builds

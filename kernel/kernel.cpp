@@ -41,7 +41,7 @@ void Kernel::Awake() {
   dict_.clear();
   for (auto& asset : databases) {
     if (!asset) continue;
-    const TypeInfo* type = &asset->Type();
+    const TypeInfo* type = &asset->Meta();
     if (dict_.count(type)) throw std::logic_error("Kernel: two data assets of type " + type->name);
     dict_[type] = asset;
   }
@@ -56,7 +56,7 @@ void Kernel::Awake() {
   services_.clear();
   for (BaseService* service : gameObject().GetComponentsInChildren<BaseService>(false)) {
     const TypeInfo& type = service->GetThisType();
-    Log(FullName(service->Type()));
+    Log(FullName(service->Meta()));
     for (auto& [filed, other] : services_)
       if (filed == &type) throw std::logic_error("Kernel: two services filed under " + type.name);
     services_.emplace_back(&type, Ref<BaseService>(service));

@@ -7,6 +7,7 @@ namespace oj {
 
 void NoInternetPanel::Start() {
   popup->SetActive(false);
+  continueButton->onClick.AddListener(this, [this] { OnContinueClick(); });
   // Subscriptions end with the panel, so a panel that has gone is never called.
   Kernel::OnInternetDisconnected.Connect(this, [this] { OnNoInternet(); });
   AppEvents::focus.Connect(this, [this](bool focused) {

@@ -34,7 +34,7 @@ class BaseRemoteDatabase : public BaseRemoteDatabaseScript {
   std::shared_ptr<DataAsset> GetDatabase() const override { return RemoteDatabase; }
   void Clear() override { PrefString().Clear(); }
   void Register(std::shared_ptr<DataAsset> origin) override {
-    if (origin && &origin->Type() == &T::StaticType()) _originDatabase = std::dynamic_pointer_cast<T>(origin);
+    if (origin && &origin->Meta() == &T::StaticType()) _originDatabase = std::dynamic_pointer_cast<T>(origin);
   }
   void LoadRemote() override;
   void ResolveDatabase();

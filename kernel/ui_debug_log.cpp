@@ -56,6 +56,12 @@ std::string UIDebugLog::ToRgbHex(const Color& c) {
 
 void UIDebugLog::Awake() {
   instance_ = this;
+  if (close) close->onClick.AddListener(this, [this] { gameObject().SetActive(false); });
+  if (deleteLog)
+    deleteLog->onClick.AddListener(this, [this] {
+      SetText({});
+      Clear();
+    });
   SetText({});
   if (deactivateOnStart) gameObject().SetActive(false);
   colorTags_.clear();
@@ -65,9 +71,15 @@ void UIDebugLog::Awake() {
     colorTags_.push_back("<color=" + ToRgbHex(c) + ">" + EnumName(acceptedLogs[i]) + "</color>: ");
     inactiveColors_.push_back({c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, c.a});
   }
+  for (auto& b : filterToggle)
+    if (b) b->gameObject().SetActive(false);
   unenable_.assign(acceptedLogs.size(), false);
   UpdateToggle();
-  for (size_t i = 0; i < acceptedLogs.size(); ++i) onFilterButtonShown.Invoke(static_cast<int>(i));
+  for (size_t i = 0; i < acceptedLogs.size() && i < filterToggle.size(); ++i) {
+    if (!filterToggle[i]) continue;
+    filterToggle[i]->gameObject().SetActive(true);
+    filterToggle[i]->onClick.AddListener(this, [this, i] { OnFilterClick(static_cast<int>(i)); });
+  }
 }
 
 void UIDebugLog::OnDestroy() {
@@ -104,7 +116,8 @@ std::vector<std::string> UIDebugLog::GetLog() const {
 }
 
 void UIDebugLog::UpdateToggle() {
-  for (size_t i = 0; i < acceptedLogs.size(); ++i) onFilterColorChanged.Invoke(static_cast<int>(i));
+  for (size_t i = 0; i < acceptedLogs.size() && i < filterImgs.size(); ++i)
+    if (filterImgs[i]) filterImgs[i]->SetColor(filterColor(static_cast<int>(i)));
   UpdateTextLog();
 }
 
@@ -121,14 +134,7 @@ void UIDebugLog::UpdateTextLog() {
 
 void UIDebugLog::SetText(std::string text) {
   text_ = std::move(text);
-  onTextChanged.Invoke(text_);
-}
-
-void UIDebugLog::OnCloseClick() { gameObject().SetActive(false); }
-
-void UIDebugLog::OnDeleteLogClick() {
-  SetText({});
-  Clear();
+  if (txt) txt->SetText(text_);
 }
 
 void UIDebugLog::OnFilterClick(int index) {

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace oj {
 
@@ -16,9 +20,7 @@ OJ_ENUM(LogType, Bypass = 0, Ads = 1, Service = 2, PopupAndScreen = 3)
 class UIDebugLog : public Behaviour {
  public:
   DESCRIBE(UIDebugLog, Behaviour,
-           Optional(deactivateOnStart, maxLog, acceptedLogs, colors, onTextChanged, onFilterColorChanged,
-                    onFilterButtonShown),
-           Calls(OnCloseClick, OnDeleteLogClick, OnFilterClick))
+           Optional(txt, close, deleteLog, deactivateOnStart, maxLog, acceptedLogs, colors, filterImgs, filterToggle))
 
   struct LogData {
     int TypeIndex = 0;  // index of the entry's channel in the panel's accepted channels
@@ -52,8 +54,6 @@ class UIDebugLog : public Behaviour {
   std::vector<std::string> GetLog() const;
   void UpdateToggle();
   void UpdateTextLog();
-  void OnCloseClick();
-  void OnDeleteLogClick();
   // The filter button of the accepted channel at `index` was pressed.
   void OnFilterClick(int index);
 
@@ -61,13 +61,15 @@ class UIDebugLog : public Behaviour {
   bool filteredOut(int index) const;
   Color filterColor(int index) const;
 
+  Ref<Text> txt;  // shows the lines
+  Ref<Button> close;
+  Ref<Button> deleteLog;
   bool deactivateOnStart = false;
   int maxLog = 5;
-  std::vector<LogType> acceptedLogs;  // the channels this panel shows, in order
-  std::vector<Color> colors;          // one per accepted channel
-  Event<std::string> onTextChanged;   // the panel's text, for its text element
-  Event<int> onFilterColorChanged;    // index of a filter image whose colour changed (see filterColor)
-  Event<int> onFilterButtonShown;     // index of a filter button to show; the others stay hidden
+  std::vector<LogType> acceptedLogs;      // the channels this panel shows, in order
+  std::vector<Color> colors;              // one per accepted channel
+  std::vector<Ref<Image>> filterImgs;     // one per accepted channel
+  std::vector<Ref<Button>> filterToggle;  // one per accepted channel (the scene may hold more)
 
  protected:
   void Awake() override;

@@ -230,7 +230,7 @@ void Animator::FireEvents(double from, double to) {
     const ClipEvent& e = clip.events[i];
     bool called = false;
     for (auto& c : gameObject().components()) {
-      if (!c->Type().FindMethod(e.method)) continue;
+      if (!c->Meta().FindMethod(e.method)) continue;
       called = true;
       try {
         CallByName(*c, e.method, e.arg);

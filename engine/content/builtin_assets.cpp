@@ -16,7 +16,7 @@ const TypeInfo& DataAsset::StaticType() {
   return info;
 }
 
-const TypeInfo& DataAsset::Type() const { return StaticType(); }
+const TypeInfo& DataAsset::Meta() const { return StaticType(); }
 
 namespace {
 

@@ -224,7 +224,7 @@ class ContentLoader final : public LoadContext {
     Component* comp = nullptr;
     if (!alwaysNew)
       for (auto& c : obj.components())
-        if (&c->Type() == type) comp = c.get();
+        if (&c->Meta() == type) comp = c.get();
     if (!comp) {
       comp = obj.AddComponent(*type);
       if (!comp) throw ContentError(at, typeName + " is not a component");
@@ -256,7 +256,7 @@ class ContentLoader final : public LoadContext {
   void CheckRequired() {
     for (auto& p : pending_) {
       if (!p.life->target) continue;
-      const TypeInfo& type = p.comp->Type();
+      const TypeInfo& type = p.comp->Meta();
       auto& given = given_[p.comp];
       for (const FieldInfo* f : type.AllFields())
         if (f->required && !given.count(f->name))

@@ -37,7 +37,7 @@ struct TypeInfo;
 class DataAsset : public Asset, public Reflected {
  public:
   static const TypeInfo& StaticType();
-  const TypeInfo& Type() const override;
+  const TypeInfo& Meta() const override;
 };
 
 // The kind under which an asset type is loaded: every data asset loads as DataAsset.

@@ -7,7 +7,7 @@ namespace oj {
 void Behaviour::Invoke(std::string_view method, float delay) { InvokeRepeating(method, delay, 0); }
 
 void Behaviour::InvokeRepeating(std::string_view method, float delay, float rate) {
-  const MethodInfo* m = Type().FindMethod(method);
+  const MethodInfo* m = Meta().FindMethod(method);
   if (!m) {
     LogError(Describe() + ": no method " + std::string(method) + " to call by name");
     return;

@@ -178,7 +178,7 @@ GameObject* Engine::Clone(const GameObject& original, Scene& scene, Transform* p
   map.emplace_back(&original, copy);
   for (auto& c : original.components_) {
     if (c.get() == original.transform_ || c->destroyed_) continue;
-    const TypeInfo& type = c->Type();
+    const TypeInfo& type = c->Meta();
     if (!type.create) {
       LogError(original.Path() + ": cannot copy component " + type.name);
       continue;
@@ -222,7 +222,7 @@ GameObject* Engine::Instantiate(const GameObject& original, Transform* parent) {
       if (oc->destroyed_) continue;
       Component* nc = c->components_[j++].get();
       if (oc.get() == o->transform_) continue;
-      for (const FieldInfo* f : oc->Type().AllFields()) f->copy(*nc, *oc, remap);
+      for (const FieldInfo* f : oc->Meta().AllFields()) f->copy(*nc, *oc, remap);
     }
   }
   copy->Release();

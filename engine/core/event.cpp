@@ -27,7 +27,7 @@ WiredCall ResolveWiredCall(const DataNode& entry, LoadContext& ctx) {
   call.text = text;
   call.object = object;
   for (auto& c : object->components()) {
-    if (const MethodInfo* m = c->Type().FindMethod(method)) {
+    if (const MethodInfo* m = c->Meta().FindMethod(method)) {
       call.target = c.get();
       call.method = m;
       call.life = c->life();

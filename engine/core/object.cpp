@@ -59,14 +59,14 @@ const TypeInfo& Component::StaticType() {
   return info;
 }
 
-const TypeInfo& Component::Type() const { return StaticType(); }
+const TypeInfo& Component::Meta() const { return StaticType(); }
 
 Transform& Component::transform() const { return object_->transform(); }
 Engine& Component::engine() const { return object_->engine(); }
 
 std::string Component::Describe() const {
   std::string path = object_ ? object_->Path() : std::string("(detached)");
-  return path + " (" + Type().name + ")";
+  return path + " (" + Meta().name + ")";
 }
 
 void Component::SetEnabled(bool on) {
@@ -104,7 +104,7 @@ void Component::Refresh() {
 
 // ---- Transform ------------------------------------------------------------------------------
 
-const TypeInfo& Transform::Type() const {
+const TypeInfo& Transform::Meta() const {
   static TypeInfo info = [] {
     TypeInfo i;
     i.name = "Transform";

@@ -26,7 +26,7 @@ struct TypeInfo;
 class Reflected {
  public:
   virtual ~Reflected() = default;
-  virtual const TypeInfo& Type() const = 0;
+  virtual const TypeInfo& Meta() const = 0;
 };
 
 class Component : public Handled, public Reflected {
@@ -46,7 +46,7 @@ class Component : public Handled, public Reflected {
   bool started() const { return started_; }
 
   // Reflection: the registered type of this component (set by DESCRIBE).
-  const TypeInfo& Type() const override;
+  const TypeInfo& Meta() const override;
   // "path/to/object (Type)", for log lines.
   std::string Describe() const;
 
@@ -86,7 +86,7 @@ class Component : public Handled, public Reflected {
 
 class Transform final : public Component {
  public:
-  const TypeInfo& Type() const override;
+  const TypeInfo& Meta() const override;
 
   Vec3 localPosition() const { return localPosition_; }
   Quat localRotation() const { return localRotation_; }

@@ -58,7 +58,7 @@ std::vector<const FieldInfo*> TypeInfo::AllFields() const {
 }
 
 bool CallByName(Reflected& target, std::string_view method, const CallArg& arg) {
-  const MethodInfo* m = target.Type().FindMethod(method);
+  const MethodInfo* m = target.Meta().FindMethod(method);
   if (!m) return false;
   m->call(target, arg);
   return true;

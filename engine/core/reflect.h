@@ -465,7 +465,7 @@ bool RegisterType() {
     OJ_FOR_EACH(OJ_ITEM, __VA_ARGS__)                                                                               \
   }                                                                                                                 \
   static const ::oj::TypeInfo& StaticType() { return ::oj::BuildType<T>(#T, &BASE::StaticType(), &T::OjDescribe); } \
-  const ::oj::TypeInfo& Type() const override { return StaticType(); }                                              \
+  const ::oj::TypeInfo& Meta() const override { return StaticType(); }                                              \
                                                                                                                     \
  private:                                                                                                           \
   inline static const bool ojRegistered_ = ::oj::RegisterType<T>();                                                 \

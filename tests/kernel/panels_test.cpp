@@ -81,9 +81,11 @@ class PanelsTest : public test::KernelTest {
   NoInternetPanel* MakePanel(GameObject*& popup) {
     auto* o = Make("noInternet");
     popup = Make("popup", &o->transform());
+    auto* button = Make("continue", &popup->transform())->AddComponent<Button>();
     o->SetActive(false);
     auto* p = o->AddComponent<NoInternetPanel>();
     p->popup = popup;
+    p->continueButton = button;
     o->SetActive(true);
     return p;
   }
@@ -119,7 +121,7 @@ TEST_F(PanelsTest, OfflineAtReadinessShowsThePopupAndContinueWaitsOneGap) {
   Steps(2);
   EXPECT_TRUE(popup->activeSelf());
   EXPECT_FALSE(k->pollPending());
-  popup->transform().parent()->gameObject().GetComponent<NoInternetPanel>()->OnContinueClick();
+  popup->Find("continue")->GetComponent<Button>()->Click();
   EXPECT_FALSE(popup->activeSelf());
   Steps(60 * 29);
   EXPECT_FALSE(popup->activeSelf());

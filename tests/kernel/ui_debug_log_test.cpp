@@ -59,18 +59,16 @@ TEST_F(UIDebugLogTest, GradedLinesFollowTheDebugLevel) {
 TEST_F(UIDebugLogTest, PanelTagsFiltersAndTrimsItsLines) {
   EXPECT_EQ(UIDebugLog::ToRgbHex(Color{1.2f, 0.5f, -0.1f, 1}), "#FF7F00");
   auto* p = MakePanel(5, {LogType::Service, LogType::Ads});
-  std::string shown;
-  p->onTextChanged.AddListener([&](std::string t) { shown = t; });
   for (int i = 0; i < 6; ++i) UIDebugLog::Log("s" + std::to_string(i));
   EXPECT_EQ(UIDebugLog::GetLogs().size(), 5u);
   EXPECT_EQ(UIDebugLog::GetLogs().front(), "<color=#FF0000>Service</color>: s1");
   UIDebugLog::LogWarning("a", false, LogType::Ads);
   p->OnFilterClick(0);  // hide the service channel
-  EXPECT_EQ(shown, "<color=#FF0000>Ads</color>: a");
+  EXPECT_EQ(p->text(), "<color=#FF0000>Ads</color>: a");
   EXPECT_EQ(p->filterColor(0), (Color{0.5f, 0, 0, 1}));
   p->OnFilterClick(0);
   EXPECT_EQ(p->GetLog().size(), 5u);
-  p->OnDeleteLogClick();
+  UIDebugLog::Clear();
   EXPECT_TRUE(UIDebugLog::GetLogs().empty());
 }
 

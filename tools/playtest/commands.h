@@ -30,5 +30,8 @@ int Validate(const Options& o);
 // Plays a file of gestures from a fresh start of the scene (the first scene when none is named),
 // taking the screenshots it asks for.
 int Script(const Options& o);
+// Per scene: load time, logic step and drawn frame (median, 99th percentile), draw calls and
+// memory; first a bare loop of 61 blended quads for comparison.
+int Bench(const Options& o);
 
 }  // namespace oj::playtest
