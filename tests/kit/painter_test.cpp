@@ -30,9 +30,11 @@ children:
   - name: fence
     ItemGame: {}
     Level_PainterController:
-      listCheckPoints: [)" + list + R"(]
+      listCheckPoints: [)" +
+                list + R"(]
       listItemPainter: [fence/brush, fence/eraser]
-      minDistanceToNearestCheckPoint: )" + std::to_string(reach) + R"(
+      minDistanceToNearestCheckPoint: )" +
+                std::to_string(reach) + R"(
       OnFinishedPaint: [fence.ActiveNextPainter]
     children:
 )" + cps + R"(

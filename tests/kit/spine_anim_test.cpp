@@ -1,8 +1,8 @@
 // The skeletal-animation wrapper and skin combination.
+#include "game/kit/anim/spine_anim.h"
 #include "engine/animation/skeleton.h"
 #include "engine/animation/skeleton_data.h"
 #include "game/kit/anim/mix_and_match_skin.h"
-#include "game/kit/anim/spine_anim.h"
 #include "tests/support/engine_fixture.h"
 
 namespace oj::test {
