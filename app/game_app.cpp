@@ -16,7 +16,10 @@
 #include "engine/input/input.h"
 #include "engine/render/gpu_context.h"
 #include "engine/render/sprite_sheet.h"
+#include "kernel/network.h"
+#include "kernel/service_settings.h"
 #include "platform/data_folder.h"
+#include "platform/net/http_client.h"
 #include "platform/window/window.h"
 
 namespace oj {
@@ -47,6 +50,7 @@ int RunGame(const AppOptions& options, const char* executable) {
   } else {
     Prefs::Open(data.path);
   }
+  // The publisher services keep their settings and caches in the data folder.
 
   platform::WindowOptions windowOptions;
   windowOptions.width = options.width;

@@ -10,6 +10,7 @@
 #include "engine/render/sprite_sheet.h"
 #include "engine/ui/ui_system.h"
 #include "kernel/network.h"
+#include "kernel/service_settings.h"
 #include "platform/net/http_client.h"
 #include "platform/services/sdks.h"
 
@@ -28,6 +29,8 @@ void PrepareEngine(Engine& engine, platform::Window& window, const std::string& 
   engine.system<UiSystem>().SetScreen(window.width(), window.height());
   engine.system<ServicePump>();
 
+  // services.json in the data folder names hosts, keys and ids; it is optional.
+  ServiceSettings::Load(dataFolder);
   Network::SetHttpClient(std::shared_ptr<platform::HttpClient>(platform::MakeCurlHttpClient()));
   platform::Sdks::Open(dataFolder, [](const std::string& line) { Log(line); });
 }

@@ -19,8 +19,7 @@ State& S() {
 }  // namespace
 
 void ServiceSettings::Load(const std::string& dataFolder) {
-  std::string path = dataFolder.empty() ? "services.json" : dataFolder + "/services.json";
-  auto text = platform::ReadFile(path);
+  auto text = dataFolder.empty() ? std::nullopt : platform::ReadFile(dataFolder + "/services.json");
   if (!text) {
     Reset();
     S().folder = dataFolder;

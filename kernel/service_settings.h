@@ -9,7 +9,8 @@ namespace oj {
 
 class ServiceSettings {
  public:
-  // Reads `dataFolder`/services.json; remembers the folder for the services' caches.
+  // Reads `dataFolder`/services.json; remembers the folder for the services' caches. An empty
+  // folder (no usable data folder) means the defaults and no caches on disk.
   static void Load(const std::string& dataFolder);
   // The same from text (tests); `dataFolder` may be empty (nothing cached on disk).
   static void LoadText(const std::string& text, const std::string& dataFolder = {});

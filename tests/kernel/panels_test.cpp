@@ -147,7 +147,7 @@ TEST_F(PanelsTest, BackInTheForegroundOnlineHidesThePopupAndPollsAgain) {
   EXPECT_TRUE(k->pollPending());
 }
 
-TEST_F(PanelsTest, ZeroGapTestsOnceOnLoadAndPollingIsOffByDefault) {
+TEST_F(PanelsTest, ZeroGapTestsOnceOnLoadWithoutPeriodicPolling) {
   auto* rc = MakeRemote();
   rc->defaultConfigs.clear();
   Prefs::SetInt("remote_value_check_internet_time_gap", 0);

@@ -1,10 +1,12 @@
 #include "tools/playtest/commands.h"
 
 #include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 
 #include "engine/content/scene_loader.h"
 #include "engine/content/scenes.h"
@@ -16,7 +18,7 @@
 namespace oj::playtest {
 
 std::string Usage() {
-  return "usage: playtest COMMAND [SCENE...] [--seed N] [--size WxH] [--content DIR] [--shots DIR]\n"
+  return "usage: playtest COMMAND [SCENE...] [--seed N] [--size WxH] [--content DIR] [--shots DIR] [--gestures N]\n"
          "commands: validate, win, interrupt, monkey, campaign, script FILE, pictures, bench\n";
 }
 
@@ -54,6 +56,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       auto v = value();
       if (!v || std::sscanf(v->c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 64 || o.height < 64)
         return fail("--size needs WxH, such as 540x960");
+    } else if (a == "--gestures") {
+      auto v = value();
+      if (!v || std::sscanf(v->c_str(), "%d", &o.gestures) != 1 || o.gestures < 1)
+        return fail("--gestures needs a count");
     } else if (a == "--content") {
       auto v = value();
       if (!v) return fail("--content needs a folder");
@@ -198,6 +204,55 @@ int Bench(const Options& o) {
       std::printf("%s FAILED %s\n", name.c_str(), e.what());
       ++failures;
     }
+  }
+  return failures;
+}
+
+}  // namespace oj::playtest
+
+namespace oj::playtest {
+
+int Monkey(const Options& o) {
+  int failures = 0;
+  for (const std::string& name : ScenesFor(o)) {
+    ConsoleCapture capture;
+    std::string problem;
+    try {
+      Harness h(o, name);
+      std::mt19937 rng(static_cast<unsigned>(o.seed ? o.seed : 1));
+      // The whole screen, HUD and banner strip included.
+      Box all = h.Playable();
+      all.min.y -= Harness::kBannerHeight;
+      all.max.y += Harness::kHudHeight;
+      std::uniform_real_distribution<float> x(all.min.x, all.max.x), y(all.min.y, all.max.y), coin(0, 1);
+      auto settle = [&](int frames) {
+        for (int i = 0; i < frames; ++i) h.Frame();
+      };
+      for (int g = 0; g < o.gestures && capture.Errors().empty(); ++g) {
+        Vec2 a{x(rng), y(rng)};
+        h.SetPointer(false, a);
+        settle(1);
+        h.SetPointer(true, a);
+        settle(2);
+        if (coin(rng) < 0.5f) {  // a drag at no more than 25 units a second
+          Vec2 b{x(rng), y(rng)};
+          int frames = std::max(2, static_cast<int>(glm::length(b - a) / (25.0f / 60.0f)));
+          for (int i = 1; i <= frames; ++i) {
+            h.SetPointer(true, a + (b - a) * (static_cast<float>(i) / frames));
+            settle(1);
+          }
+          a = b;
+        }
+        h.SetPointer(false, a);
+        settle(1 + static_cast<int>(coin(rng) * 20));
+      }
+    } catch (const std::exception& e) {
+      problem = e.what();
+    }
+    if (problem.empty() && !capture.Errors().empty()) problem = "error logged: " + capture.Errors().front();
+    std::printf("%s %s%s%s\n", name.c_str(), problem.empty() ? "ok" : "FAILED", problem.empty() ? "" : " ",
+                problem.c_str());
+    failures += problem.empty() ? 0 : 1;
   }
   return failures;
 }

@@ -17,6 +17,7 @@ struct Options {
   std::filesystem::path content;     // the project tree to read content from
   std::filesystem::path shots;       // where screenshots go, when set
   std::filesystem::path scriptFile;  // for `script`
+  int gestures = 100;                // for `monkey`
 };
 
 // Parses the command line; nothing (and a message in `error`) when it is not understood.
@@ -33,5 +34,8 @@ int Script(const Options& o);
 // Per scene: load time, logic step and drawn frame (median, 99th percentile), draw calls and
 // memory; first a bare loop of 61 blended quads for comparison.
 int Bench(const Options& o);
+// Random taps and drags anywhere on the screen, HUD and popups included; fails on a crash or
+// any logged error.
+int Monkey(const Options& o);
 
 }  // namespace oj::playtest

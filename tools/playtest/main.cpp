@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
   int total = static_cast<int>(oj::playtest::ScenesFor(*options).size());
   if (options->command == "validate") {
     failures = oj::playtest::Validate(*options);
+  } else if (options->command == "monkey") {
+    failures = oj::playtest::Monkey(*options);
   } else if (options->command == "bench") {
     failures = oj::playtest::Bench(*options);
   } else if (options->command == "script") {
