@@ -38,6 +38,11 @@ void DebugGui::Render(int width, int height) {
   }
   ImGui_ImplOpenGL3_NewFrame();  // makes the shaders and the font texture on first use
   if (ImDrawData* data = ImGui::GetDrawData()) {
+    // Passes run before the renderer has made the font texture (and without GL in tests), so
+    // their commands may name no texture yet: the font's is meant.
+    for (int i = 0; i < data->CmdListsCount; ++i)
+      for (ImDrawCmd& cmd : data->CmdLists[i]->CmdBuffer)
+        if (!cmd.TextureId) cmd.TextureId = ImGui::GetIO().Fonts->TexID;
     // A picture may be smaller than the screen the pass was laid out for; it is scaled to fit.
     data->FramebufferScale = ImVec2(data->DisplaySize.x > 0 ? width / data->DisplaySize.x : 1,
                                     data->DisplaySize.y > 0 ? height / data->DisplaySize.y : 1);
