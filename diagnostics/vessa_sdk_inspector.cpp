@@ -16,12 +16,6 @@ using platform::BridgeValue;
 using platform::PlatformBridge;
 using Json = nlohmann::json;
 
-// A request the inspector waits for: one answer, delivered in a later frame's poll.
-struct Pending {
-  bool done = false;
-  platform::HttpResponse response;
-};
-
 std::string Host(const char* key) {
   std::string host = ServiceSettings::Text(key);
   while (!host.empty() && host.back() == '/') host.pop_back();
@@ -185,7 +179,7 @@ Task<std::optional<std::string>> VessaSdkInspector::GetGCPProjectOfApp() {
   std::string appId = ServiceSettings::Text("appId", platform::kAppIdentifier);
   std::string url = WithQuery(host + kProjectIdPath, {{"app_id", appId}});
   LogInfo("GetGCPProjectOfApp url: " + url);
-  CoroutineRunner::Instance().Run(RunGet(url, task, true));
+  RunGet(url, task, true);
   return task;
 }
 
@@ -200,11 +194,11 @@ Task<std::optional<std::string>> VessaSdkInspector::GetRequiredData() {
   }
   // The object's path is one segment of the address: each "/" is written as %2F.
   std::string url = host + "/v0/b/" + PercentEncode(bucket) + "/o/" + PercentEncode(kLibraryObject) + "?alt=media";
-  CoroutineRunner::Instance().Run(RunGet(url, task, false));
+  RunGet(url, task, false);
   return task;
 }
 
-Routine VessaSdkInspector::RunGet(std::string url, Task<std::optional<std::string>> task, bool projectId) {
+void VessaSdkInspector::RunGet(const std::string& url, Task<std::optional<std::string>> task, bool projectId) {
   platform::HttpClient* http = Network::Http();
   if (!http) {
     if (projectId)
@@ -212,17 +206,16 @@ Routine VessaSdkInspector::RunGet(std::string url, Task<std::optional<std::strin
     else
       LogError("Error: this build has no HTTP client");
     task.Finish(std::nullopt);
-    co_return;
+    return;
   }
-  auto pending = std::make_shared<Pending>();
   platform::HttpRequest request;
   request.url = url;
-  http->Get(request, [pending](const platform::HttpResponse& r) {
-    pending->response = r;
-    pending->done = true;
-  });
-  co_await Until([pending] { return pending->done; });
-  const platform::HttpResponse& r = pending->response;
+  // The answer arrives in a later frame's poll of the shared client, on the main thread.
+  http->Get(request, [task, projectId](const platform::HttpResponse& r) mutable { Answered(r, task, projectId); });
+}
+
+void VessaSdkInspector::Answered(const platform::HttpResponse& r, Task<std::optional<std::string>> task,
+                                 bool projectId) {
   if (!r.ok) {
     std::string error = r.error.empty() ? "HTTP " + std::to_string(r.status) : r.error;
     if (projectId)
@@ -230,11 +223,11 @@ Routine VessaSdkInspector::RunGet(std::string url, Task<std::optional<std::strin
     else
       LogError("Error: " + error);
     task.Finish(std::nullopt);
-    co_return;
+    return;
   }
   if (!projectId) {
     task.Finish(r.body);
-    co_return;
+    return;
   }
   try {
     Json j = Json::parse(r.body);

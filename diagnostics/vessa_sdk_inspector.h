@@ -20,6 +20,7 @@
 
 #include "diagnostics/inspector_task.h"
 #include "engine/core/routine.h"
+#include "platform/net/http_client.h"
 #include "platform/services/platform_bridge.h"
 
 namespace oj {
@@ -119,7 +120,8 @@ class VessaSdkInspector {
   VessaSdkInspector() = default;
   Routine RunValidate(Task<Rows> task);
   Routine RunFirebaseOptions(Task<LibRequiredDataValidateResult> task);
-  Routine RunGet(std::string url, Task<std::optional<std::string>> task, bool projectId);
+  static void RunGet(const std::string& url, Task<std::optional<std::string>> task, bool projectId);
+  static void Answered(const platform::HttpResponse& r, Task<std::optional<std::string>> task, bool projectId);
   static Routine ShowWhenDone(Task<Rows> task, std::shared_ptr<LoadingIndicatorWithoutComponent> loading);
 
   static inline VessaSdkInspector* _sInstance = nullptr;

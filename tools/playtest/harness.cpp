@@ -61,7 +61,8 @@ std::optional<Box> UiBounds(GameObject& o, float screenHeight) {
   auto* rect = o.GetComponent<RectTransform>();
   if (!rect) return std::nullopt;
   bool shown = false;
-  for (Graphic* g : o.GetComponentsInChildren<Graphic>()) shown = shown || (g->isActiveAndEnabled() && g->color.a > 0.01f);
+  for (Graphic* g : o.GetComponentsInChildren<Graphic>())
+    shown = shown || (g->isActiveAndEnabled() && g->color.a > 0.01f);
   if (!shown) return std::nullopt;
   UiRect w = rect->WorldBounds();
   return ScreenBox({w.min.x, screenHeight - w.max().y}, {w.max().x, screenHeight - w.min.y});
@@ -138,7 +139,8 @@ Box Harness::Playable() {
   Vec2 half = c ? c->HalfExtents() : Vec2(Camera::kDesignHalfWidth, Camera::kDesignHalfHeight);
   Vec3 at = c ? c->transform().position() : Vec3(0);
   // Only level scenes have the HUD and the banner strip to keep clear of.
-  if (!IsLevelScene(engine_->activeScene().name())) return {{at.x - half.x, at.y - half.y}, {at.x + half.x, at.y + half.y}};
+  if (!IsLevelScene(engine_->activeScene().name()))
+    return {{at.x - half.x, at.y - half.y}, {at.x + half.x, at.y + half.y}};
   return {{at.x - half.x, at.y - half.y + kBannerHeight}, {at.x + half.x, at.y + half.y - kHudHeight}};
 }
 
