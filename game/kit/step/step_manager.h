@@ -7,10 +7,9 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/behaviour.h"
+#include "game/kit/step/item_step.h"
 
 namespace oj {
-
-class ItemStep;
 
 class StepManager : public Behaviour {
  public:
