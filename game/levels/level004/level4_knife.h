@@ -8,6 +8,7 @@
 
 namespace oj {
 
+// Defined in level4_tomato.h, which files including this one include as well.
 class Level4_Tomato;
 
 class Level4_Knife : public Behaviour {

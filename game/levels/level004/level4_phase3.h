@@ -7,6 +7,7 @@
 
 namespace oj {
 
+// Defined in touch_item_by_order_level4.h, which files including this one include as well.
 class TouchItemByOrderLevel4;
 
 class Level4_Phase3 : public Behaviour {

@@ -8,6 +8,7 @@
 
 namespace oj {
 
+// Defined in level4_knife.h, which files including this one include as well.
 class Level4_Knife;
 
 class Level4_Tomato : public IDragDropItem {

@@ -6,6 +6,8 @@
 
 namespace oj {
 
+// Declared here, defined in level4_phase3.h: a file that includes this one includes that too, as
+// the description of the fields needs both classes whole.
 class Level4_Phase3;
 
 class TouchItemByOrderLevel4 : public ItemGame {

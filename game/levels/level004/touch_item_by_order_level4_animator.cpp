@@ -3,6 +3,7 @@
 // event shows what it added.
 #include "engine/animation/animator.h"
 #include "game/kit/item/level_link.h"
+#include "game/levels/level004/level4_phase3.h"
 #include "game/levels/level004/touch_item_by_order_level4.h"
 
 namespace oj {

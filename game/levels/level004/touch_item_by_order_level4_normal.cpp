@@ -4,6 +4,7 @@
 
 #include "engine/tween/tween.h"
 #include "game/kit/item/level_link.h"
+#include "game/levels/level004/level4_phase3.h"
 #include "game/levels/level004/touch_item_by_order_level4.h"
 
 namespace oj {

@@ -8,6 +8,7 @@
 
 namespace oj {
 
+// The tools are defined in their own headers, which files including this one include as well.
 class Level6_Scratch;
 class Level6_CleanWater;
 

@@ -5,6 +5,7 @@
 #include "game/kit/drag/carry.h"
 #include "game/kit/item/level_link.h"
 #include "game/levels/level006/level6_all_phase.h"
+#include "game/levels/level006/level6_scratch.h"
 #include "game/shell/data_config.h"
 
 namespace oj {

@@ -4,6 +4,7 @@
 #include "game/kit/drag/carry.h"
 #include "game/levels/common/scratch_stroke.h"
 #include "game/levels/level006/level6_all_phase.h"
+#include "game/levels/level006/level6_clean_water.h"
 
 namespace oj {
 

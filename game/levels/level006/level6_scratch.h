@@ -10,6 +10,7 @@
 
 namespace oj {
 
+// Defined in level6_all_phase.h, which files including this one include as well.
 class Level6_AllPhase;
 
 class Level6_Scratch : public Behaviour {
