@@ -53,8 +53,8 @@ class ItemDragErea_Jorv : public ScratchStepTool {
   Ref<GameObject> ObjActive;  // shown while the step is current
   Ref<GameObject> ObjVfx;     // shown while wiping
   bool IsFlip = false;
-  float timeFlipX = 0;  // seconds
-  Vec3 _Offset{0, 0, 0};  // the surface's pointer offset as set up
+  float timeFlipX = 0;         // seconds
+  Vec3 _Offset{0, 0, 0};       // the surface's pointer offset as set up
   bool isDoneDragArr = false;  // finish through the draggables' test instead of the slots'
 
  protected:

@@ -44,10 +44,10 @@ class ItemDrag_Gap : public ItemDrag_Jorv {
     }
   }
 
-  Ref<Transform> Objpoint;  // the grip point
+  Ref<Transform> Objpoint;            // the grip point
   Ref<ItemTargert_Jorv> itemItarget;  // the piece held now
   std::vector<Ref<ItemTargert_Jorv>> itemItargets;
-  float radius = 0;  // units from the grip (inclusive)
+  float radius = 0;                       // units from the grip (inclusive)
   std::vector<Ref<GameObject>> ObjHides;  // nothing reads them
   std::vector<Ref<GameObject>> ObjShows;
   Ref<ItemStep> itemStep;

@@ -43,9 +43,9 @@ class itemDrag_Lerp : public ItemDrag_Jorv {
   void OnDrop() override {}
 
   Ref<ItemStep> itemStep;
-  Ref<Transform> point_0;  // bottom of the track
-  Ref<Transform> point_1;  // top of the track
-  float point_y = 0;       // world y: the highest reached
+  Ref<Transform> point_0;              // bottom of the track
+  Ref<Transform> point_1;              // top of the track
+  float point_y = 0;                   // world y: the highest reached
   std::vector<Ref<GameObject>> items;  // progress frames; the last one is finished
 
  private:

@@ -20,14 +20,15 @@ class ItemDrag_Scroll_Jorv : public Behaviour, public PointerHandler {
   DESCRIBE(ItemDrag_Scroll_Jorv, Behaviour, Required(itemStep, sprRender, point_Start, point_End),
            Optional(process, _clipDrag))
 
-  static constexpr float kFinishAt = 0.9f;      // progress that finishes the slider
-  static constexpr float kSoundEvery = 0.1f;    // units of travel between drag sounds
+  static constexpr float kFinishAt = 0.9f;    // progress that finishes the slider
+  static constexpr float kSoundEvery = 0.1f;  // units of travel between drag sounds
 
   void OnPointerDrag(const PointerEvent& e) override {
     if (isDone) return;
     const Vec3 pointer = cam ? cam->ScreenToWorldPoint(e.screen) : level_link::ScreenToWorld(e.screen);
     const Vec3 here = position(), start = point_Start->position(), end = point_End->position();
-    SetPosition({Between(pointer.x, start.x, end.x), Between(pointer.y, here.y, end.y), Between(pointer.z, here.z, end.z)});
+    SetPosition(
+        {Between(pointer.x, start.x, end.x), Between(pointer.y, here.y, end.y), Between(pointer.z, here.z, end.z)});
     const float whole = glm::distance(start, end);
     process = whole > 0 ? 1 - glm::distance(position(), end) / whole : 1;
     if (mar) mar->SetFloat("_Process", process);
@@ -42,7 +43,7 @@ class ItemDrag_Scroll_Jorv : public Behaviour, public PointerHandler {
   Ref<ItemStep> itemStep;
   Ref<Camera> cam;
   Ref<SpriteRenderer> sprRender;
-  float process = 0;  // progress 0 to 1; the scene value is where it starts
+  float process = 0;              // progress 0 to 1; the scene value is where it starts
   std::shared_ptr<Material> mar;  // the renderer's own material
   bool isDone = false;
   Ref<Transform> point_Start;

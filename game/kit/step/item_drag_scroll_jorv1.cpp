@@ -57,8 +57,8 @@ class ItemDrag_Scroll_Jorv1 : public ItemDrag_Jorv {
   }
 
   Ref<ItemStep> itemStep;
-  float spaceY = 0;        // units the handle sits above the finger
-  float processFirst = 0;  // progress at start
+  float spaceY = 0;           // units the handle sits above the finger
+  float processFirst = 0;     // progress at start
   Ref<Transform> pointStart;  // bottom of the reveal
   Ref<Transform> Target;      // top of the reveal
   float pointY = 0;           // local: the highest finger height reached

@@ -46,11 +46,11 @@ class ItemDragToItem_Jorv : public ItemDrag_Jorv {
   void OnExitTrigger(Collider2D&) override {}
 
   std::vector<Ref<ItemForDrag_Jorv>> itemForDrag_Jorvs;  // the targets
-  bool isOutDrag = false;  // targets count only at release
-  Ref<Transform> Objpoint;  // the tip
+  bool isOutDrag = false;                                // targets count only at release
+  Ref<Transform> Objpoint;                               // the tip
   Ref<ItemStep> itemStep;
-  float rotateZ = 0;      // degrees while dragged
-  float radius = 0.2f;    // units from the tip (strictly within)
+  float rotateZ = 0;       // degrees while dragged
+  float radius = 0.2f;     // units from the tip (strictly within)
   float timeDelay = 1.5f;  // game seconds between the two reveals
   bool isOffActiveItem = false;
   std::vector<Ref<GameObject>> itemHides, itemHidesNowTime, itemShows, itemNowShows;

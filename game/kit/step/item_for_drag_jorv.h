@@ -12,15 +12,15 @@ namespace oj {
 
 class ItemForDrag_Jorv : public Behaviour {
  public:
-  DESCRIBE(ItemForDrag_Jorv, Behaviour, Optional(ObjActive, ObjActives, ObjOff, ObjOffs, isOnActive, timeDekay, sopundPut),
-           Calls(Done, OffActive))
+  DESCRIBE(ItemForDrag_Jorv, Behaviour,
+           Optional(ObjActive, ObjActives, ObjOff, ObjOffs, isOnActive, timeDekay, sopundPut), Calls(Done, OffActive))
 
   virtual void Done();
   // Hides the target `timeDekay` seconds later, when it is shown now.
   void OffActive();
 
   bool isDone = false;
-  Ref<GameObject> ObjActive;  // made active (isOnActive) or inactive once done
+  Ref<GameObject> ObjActive;                // made active (isOnActive) or inactive once done
   std::vector<Ref<GameObject>> ObjActives;  // shown once done
   Ref<GameObject> ObjOff;                   // the opposite of ObjActive
   std::vector<Ref<GameObject>> ObjOffs;     // hidden once done

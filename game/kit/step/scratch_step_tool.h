@@ -31,7 +31,7 @@ class ScratchStepTool : public ItemDrag_Jorv {
   Ref<GameObject> scratManager;  // holds the surface and its display object
   Ref<ScratchLayer> scratchCard;
   Ref<ScratchProgress> eraseProgress;
-  float progress = 0;        // the last erased fraction reported
+  float progress = 0;         // the last erased fraction reported
   float clearProcess = 0.5f;  // the threshold; each tool gives its own default
   std::vector<Ref<GameObject>> ObjHideDones;
   std::vector<Ref<GameObject>> ObjShowDones;
