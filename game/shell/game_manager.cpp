@@ -55,7 +55,7 @@ void GameManager::Awake() {
 
 void GameManager::OnDestroy() {
   // The manager lives for the whole run: its end is the app's quit.
-  if (started_) SaveData();
+  SaveData();
   if (Instance.get() == this) Instance.reset();
 }
 
@@ -138,6 +138,7 @@ Routine GameManager::AfterSplash(bool firstStart) {
 
 void GameManager::LoadingDataConfig() {
   LoadDataConfig();
+  dataLoaded_ = true;
   // The mix-music band, when the game has one, takes the music switch here.
 }
 
@@ -210,8 +211,10 @@ void GameManager::DelayAction(std::function<void()> done) {
 }
 
 void GameManager::SaveData() {
-  // Without a data folder (a run on an in-memory store) there is nowhere to keep the file.
-  if (Prefs::DataFolder().empty()) return;
+  // Before the record has been read there is nothing of ours to write: saving the defaults
+  // then would overwrite the player's settings. Without a data folder (a run on an in-memory
+  // store) there is nowhere to keep the file.
+  if (!dataLoaded_ || Prefs::DataFolder().empty()) return;
   CustomFile::Save(GameConfig::Data, "Config", "DataConfig");
 }
 

@@ -64,6 +64,7 @@ class GameManager : public KernelLoadedView {
   std::unique_ptr<SceneLoad> async_;
   bool started_ = false;
   bool splashDone_ = false;
+  bool dataLoaded_ = false;  // GameConfig::Data holds the saved record
 };
 
 }  // namespace oj

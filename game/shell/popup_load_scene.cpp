@@ -88,10 +88,10 @@ Routine Popup_LoadScene::Load(std::string scene) {
   Resources::UnloadUnused();
   co_await NextFrame();
   SceneLoad load = engine().system<Scenes>().LoadAsync(scene, false);
-  co_await Until([load] { return load.progress() >= kHeldProgress || load.Done(); });
-  co_await Until([close] { return close.Done(); });
+  co_await Until([&load] { return load.progress() >= kHeldProgress || load.Done(); });
+  co_await Until([&close] { return close.Done(); });
   load.AllowActivation();
-  co_await Until([load] { return load.Done(); });
+  co_await Until([&load] { return load.Done(); });
   if (!load.failed()) {
     if (UIControl::Instance) UIControl::Instance->CallStart();
     if (UIMainMenu::Instance) UIMainMenu::Instance->OnHide();
@@ -107,7 +107,7 @@ Routine Popup_LoadScene::LoadTest(std::string scene) {
   SetBrush(kBrushOpen);
   co_await Tween(Accessor<float>{[this] { return Brush(); }, [this](float v) { SetBrush(v); }}).To(0, kWipeSeconds);
   load.AllowActivation();
-  co_await Until([load] { return load.Done(); });
+  co_await Until([&load] { return load.Done(); });
   co_await Tween(Accessor<float>{[this] { return Brush(); }, [this](float v) { SetBrush(v); }})
       .To(kBrushOpen, kWipeSeconds);
   Opened();

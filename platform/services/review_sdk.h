@@ -28,9 +28,6 @@ class LocalReview : public StandIn, public ReviewSdk {
   LocalReview() : StandIn("review") {}
   void RequestReviewFlow(std::function<void(const TaskResult<std::shared_ptr<ReviewInfo>>&)> done) override;
   void LaunchReviewFlow(std::shared_ptr<ReviewInfo> info, std::function<void(const TaskResult<bool>&)> done) override;
-
-  // The stand-in the game uses; the host polls it with the other services.
-  static LocalReview& Shared();
 };
 
 }  // namespace oj::platform

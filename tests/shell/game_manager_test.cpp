@@ -76,8 +76,9 @@ TEST_F(GameManagerTest, FlowFromTheFirstStartToAWinAndTheNextLevel) {
   Seconds(1.1f);
   EXPECT_FALSE(level->popupPending());
 
-  // On to the next level, as the win popup's next button and the skip do.
-  gameControl->NextLevel();
+  // On to the next level, as the win popup's next button does after a win that opened it.
+  levelManager->DespawnLevel();
+  loader->CallStart(1);
   EXPECT_TRUE(loader->Busy());
   ASSERT_TRUE(StepUntil([&] { return !loader->Busy(); }, 600));
   EXPECT_TRUE(InLevel("Level2"));
@@ -130,7 +131,15 @@ TEST_F(GameManagerTest, BadSavedValuesGiveTheDefaultsWithAWarning) {
 }
 
 TEST_F(GameManagerTest, LosingFocusWritesTheSettingsFileEachTime) {
+  GameConfig::Data.VolumeMusic = false;
+  CustomFile::Save(GameConfig::Data, "Config", "DataConfig");
+  GameConfig::Data = DataConfig{};
+  AppEvents::focus.Raise(false);  // before the record is read: the saved one must stay
+  ASSERT_TRUE(CustomFile::Load("Config", "DataConfig"));
+  EXPECT_FALSE(CustomFile::Load("Config", "DataConfig")->VolumeMusic);
+
   gameManager->CallStart();
+  EXPECT_FALSE(GameConfig::Data.VolumeMusic);
   engine().Step();
   auto path = std::filesystem::path(CustomFile::GetFilePath("Config", "DataConfig"));
   std::filesystem::remove(path);

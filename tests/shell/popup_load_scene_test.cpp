@@ -6,7 +6,7 @@
 namespace oj::test {
 namespace {
 
-class LoaderTest : public ShellTest {
+class WipeLoaderTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
@@ -21,7 +21,7 @@ class LoaderTest : public ShellTest {
   }
 };
 
-TEST_F(LoaderTest, IndexesWrapAroundTheCounts) {
+TEST_F(WipeLoaderTest, IndexesWrapAroundTheCounts) {
   struct Case {
     int level;
     bool special;
@@ -36,7 +36,7 @@ TEST_F(LoaderTest, IndexesWrapAroundTheCounts) {
   }
 }
 
-TEST_F(LoaderTest, LoadsBehindTheWipeAndIgnoresASecondRequest) {
+TEST_F(WipeLoaderTest, LoadsBehindTheWipeAndIgnoresASecondRequest) {
   loader->CallStart(3);  // wraps to the first level
   EXPECT_TRUE(loader->Busy());
   EXPECT_EQ(Prefs::GetInt("ChooseLevel"), 0);
@@ -59,7 +59,7 @@ TEST_F(LoaderTest, LoadsBehindTheWipeAndIgnoresASecondRequest) {
   EXPECT_EQ(Level()->GetTime(), 59);
 }
 
-TEST_F(LoaderTest, TheWipeTakesAboutThreeSeconds) {
+TEST_F(WipeLoaderTest, TheWipeTakesAboutThreeSeconds) {
   loader->CallStart(1);
   int frames = 0;
   while (loader->Busy() && frames < 600) {

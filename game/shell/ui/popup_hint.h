@@ -3,6 +3,7 @@
 // is open and items remain; closing it only resumes play.
 #include <vector>
 
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/shell/ui/dialog.h"

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/render/material.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"

@@ -3,6 +3,7 @@
 // out of turn and loads.
 #include <memory>
 
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/shell/ui/dialog.h"
@@ -10,7 +11,6 @@
 
 namespace oj {
 
-class Sprite;
 
 class Popup_OfferUnlock : public Dialog {
   DESCRIBE(Popup_OfferUnlock, Dialog, Required(btnPlay, img, txtLevel, txtDescription), Calls(OnPlay))

@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "game/shell/ui/dialog.h"
 #include "game/shell/ui/ui_button.h"
 
 namespace oj {
 
-class Sprite;
 
 class Popup_Pause : public Dialog {
   DESCRIBE(Popup_Pause, Dialog,

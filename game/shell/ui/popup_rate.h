@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "game/shell/ui/dialog.h"
 #include "game/shell/ui/ui_button.h"
@@ -12,7 +13,6 @@
 
 namespace oj {
 
-class Sprite;
 
 class Popup_Rate : public Dialog {
   DESCRIBE(Popup_Rate, Dialog,

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -12,7 +13,6 @@
 
 namespace oj {
 
-class Sprite;
 
 class Popup_Setting : public Dialog {
   DESCRIBE(Popup_Setting, Dialog,

@@ -17,6 +17,17 @@ class Popup_SkipLevel : public Dialog {
  private:
   void OnSkipRewarded();
   void OnSkipNotRewarded();
+  // Follows the video on real time: when it never shows, or closes without paying, the freeze
+  // is released.
+  void WatchVideo();
+
+  static constexpr float kWatchStep = 0.2f;    // real seconds between looks
+  static constexpr float kShowGrace = 3.0f;    // real seconds for a requested video to show
+  static constexpr float kRewardGrace = 1.0f;  // real seconds after it closed for the reward
+
+  bool waiting_ = false;  // a video was asked for and has neither paid nor given up
+  bool seen_ = false;     // the video has been seen showing
+  float quiet_ = 0;       // real seconds without a video showing
 };
 
 }  // namespace oj

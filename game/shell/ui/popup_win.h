@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/shell/ui/dialog.h"
@@ -13,7 +14,6 @@
 
 namespace oj {
 
-class Sprite;
 
 class Popup_Win : public Dialog {
   DESCRIBE(Popup_Win, Dialog, Required(btnHome, btnRestart, btnNextLevel, img, imgStar, sprOnOff, txt),

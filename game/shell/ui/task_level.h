@@ -4,6 +4,7 @@
 // offers to unlock it. A special card opens when the star total reaches its threshold.
 #include <vector>
 
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"

@@ -40,8 +40,8 @@ class UIMainMenu : public Behaviour {
 
   // The list's arithmetic, for the layout and for tests.
   int RowCount() const;
-  // Normal levels shown before row r: 2 k, with k = r minus the special rows above it.
-  int NormalPairIndex(int r) const;
+  // k of a normal row r: r minus the special rows above it; the row shows levels 2k and 2k + 1.
+  int NormalRowIndex(int r) const;
   // The row that holds normal level `T`, as the jump walks it.
   int TargetRow(int T) const;
 
@@ -61,6 +61,8 @@ class UIMainMenu : public Behaviour {
   void Start() override;
 
  private:
+  // Counts the rows and sizes the content to hold them.
+  void Layout();
   void OnScrollChanged();
 };
 
