@@ -1,5 +1,7 @@
 #include "engine/animation/skeleton_component.h"
 
+#include "engine/animation/skeleton_renderer.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/engine.h"
@@ -79,6 +81,11 @@ void SkeletonComponent::Advance(float dt) {
   state_->Apply(*skeleton_);
   skeleton_->UpdateWorldTransform();
   engine().MarkVisualChange();
+}
+
+void SkeletonAnimation::Awake() {
+  SkeletonComponent::Awake();
+  if (!gameObject().GetComponent<SkeletonRenderer>()) gameObject().AddComponent<SkeletonRenderer>();
 }
 
 Vec3 SkeletonComponent::BoneWorldPosition(std::string_view name) {

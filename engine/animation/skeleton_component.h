@@ -56,12 +56,16 @@ class SkeletonComponent : public Component {
   std::unique_ptr<AnimationState> state_;
 };
 
-// A skeleton placed in the world.
+// A skeleton placed in the world; its SkeletonRenderer (skeleton_renderer.h) draws it.
 class SkeletonAnimation : public SkeletonComponent {
   DESCRIBE(SkeletonAnimation, SkeletonComponent)
+
+ protected:
+  void Awake() override;
 };
 
-// A skeleton drawn on a UI canvas.
+// A skeleton drawn on a UI canvas, in the canvas's order like its graphics (100 canvas units a
+// skeleton unit, around the object's pivot).
 class SkeletonGraphic : public SkeletonComponent {
   DESCRIBE(SkeletonGraphic, SkeletonComponent)
 };

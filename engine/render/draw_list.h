@@ -32,6 +32,7 @@ struct DrawState {
   Material* material = nullptr;  // null: the default sprite shader
   StencilMode stencil = StencilMode::None;
   float alphaCutoff = 0;  // masks: texels at or below this alpha leave the stencil alone
+  int clip = -1;          // screen pass: index of its clip rectangle; -1 draws unclipped
   bool operator==(const DrawState&) const = default;
 };
 
@@ -52,6 +53,7 @@ class DrawList {
     state_.stencil = mode;
     state_.alphaCutoff = alphaCutoff;
   }
+  void SetClip(int clip) { state_.clip = clip; }
   // Corners in order lower left, lower right, upper right, upper left.
   void Quad(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const DrawVertex& d);
   // Triangles over vertices; indices count from the first of `vertices`.

@@ -118,6 +118,11 @@ TTF_Font* Fonts::Get(FontFace face, int pixelSize) {
   return f;
 }
 
+std::u32string Fonts::Decode(std::string_view utf8) {
+  std::vector<char32_t> cps = oj::Decode(utf8);
+  return {cps.begin(), cps.end()};
+}
+
 std::string Fonts::FileOf(FontFace face) { return FileFor(face).path; }
 
 bool Fonts::Covers(TTF_Font* font, std::string_view utf8) {

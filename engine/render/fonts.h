@@ -19,6 +19,8 @@ class Fonts {
   static TTF_Font* Get(FontFace face, int pixelSize);
   // The file the face comes from, empty when none was found.
   static std::string FileOf(FontFace face);
+  // The code points of UTF-8 text.
+  static std::u32string Decode(std::string_view utf8);
   // Whether the font has a glyph for every character of the text.
   static bool Covers(TTF_Font* font, std::string_view utf8);
 };

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -10,6 +13,7 @@
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen_pass.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/texture.h"
@@ -47,6 +51,12 @@ void RenderSystem::RemoveMask(SpriteMask* m) {
   std::erase(masks_, m);
   signatures_.erase(m);
 }
+
+void RenderSystem::AddOverlay(ScreenOverlay* o) {
+  if (std::find(overlays_.begin(), overlays_.end(), o) == overlays_.end()) overlays_.push_back(o);
+}
+
+void RenderSystem::RemoveOverlay(ScreenOverlay* o) { std::erase(overlays_, o); }
 
 std::vector<Renderer*> RenderSystem::DrawOrder() const {
   std::vector<Renderer*> order = renderers_;
@@ -149,6 +159,7 @@ void RenderSystem::Draw(int width, int height) {
     }
   }
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+  DrawOverlays(width, height);
   stats_.cpuMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -235,14 +246,34 @@ void RenderSystem::DrawCamera(Camera& camera, int width, int height) {
     list_.SetStencil(mode);
     r->Draw(list_);
   }
-  Submit(list_, camera, width, height);
+  ViewportRect vr = camera.Viewport();
+  Vec4 viewport{vr.x, static_cast<float>(height) - vr.y - vr.height, vr.width, vr.height};
+  Submit(list_, camera.ViewProjection(), viewport, nullptr, height);
   glDisable(GL_SCISSOR_TEST);
 }
 
-void RenderSystem::Submit(const DrawList& list, Camera& camera, int width, int height) {
+void RenderSystem::DrawOverlays(int width, int height) {
+  if (overlays_.empty()) return;
+  std::vector<ScreenOverlay*> order = overlays_;
+  std::stable_sort(order.begin(), order.end(),
+                   [](ScreenOverlay* a, ScreenOverlay* b) { return a->overlayOrder() < b->overlayOrder(); });
+  // Screen pixels, origin top left, onto the whole framebuffer.
+  const Mat4 vp = glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f, 1.0f);
+  const Vec4 viewport{0, 0, static_cast<float>(width), static_cast<float>(height)};
+  for (ScreenOverlay* o : order) {
+    ScreenPass pass(width, height);
+    o->DrawOverlay(pass);
+    if (pass.empty()) continue;
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    Submit(pass.list(), vp, viewport, &pass.clips(), height);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void RenderSystem::Submit(const DrawList& list, const Mat4& vp, Vec4 viewport, const std::vector<ViewportRect>* clips,
+                          int height) {
   if (list.commands().empty()) return;
-  (void)width;
-  (void)height;
   glBindVertexArray(gpu_->vao);
   glBindBuffer(GL_ARRAY_BUFFER, gpu_->vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(DrawVertex)),
@@ -258,14 +289,25 @@ void RenderSystem::Submit(const DrawList& list, Camera& camera, int width, int h
   glDisable(GL_CULL_FACE);
   glEnable(GL_STENCIL_TEST);
 
-  Mat4 vp = camera.ViewProjection();
-  ViewportRect v = camera.Viewport();
-  Vec4 viewport{v.x, static_cast<float>(height) - v.y - v.height, v.width, v.height};
+  int clip = -1;
   std::shared_ptr<Shader> stencilShader = Shader::Find("stencil");
   Shader* current = nullptr;
   for (const DrawCommand& cmd : list.commands()) {
     if (cmd.indexCount == 0) continue;
     const DrawState& st = cmd.state;
+    if (clips && st.clip != clip) {
+      clip = st.clip;
+      if (clip < 0 || static_cast<size_t>(clip) >= clips->size()) {
+        glDisable(GL_SCISSOR_TEST);
+      } else {
+        // GL counts rows from the bottom; a clip that covers no pixel draws nothing.
+        const ViewportRect& r = (*clips)[static_cast<size_t>(clip)];
+        int x0 = static_cast<int>(std::floor(r.x)), x1 = static_cast<int>(std::ceil(r.x + r.width));
+        int y0 = static_cast<int>(std::floor(r.y)), y1 = static_cast<int>(std::ceil(r.y + r.height));
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x0, height - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
+      }
+    }
     bool writesMask = st.stencil == StencilMode::AddMask || st.stencil == StencilMode::RemoveMask;
     Shader* shader = writesMask    ? stencilShader.get()
                      : st.material ? st.material->shader().get()

@@ -3,7 +3,8 @@
 // frame the app calls Draw (or DrawIfChanged), which draws every camera of the engine in
 // increasing depth: bars and background, then the renderers it sees in draw order
 // (draw_order.h), batched into one draw call per run of the same texture, material and mask
-// state.
+// state. Screen overlays (the UI canvases, screen_pass.h) draw after every camera, over the
+// whole framebuffer.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -19,6 +20,8 @@ class Camera;
 class Renderer;
 class SpriteMask;
 class RenderTexture;
+class ScreenOverlay;
+struct ViewportRect;
 
 struct RenderStats {
   int drawCalls = 0;  // of the last drawn frame, every camera together
@@ -38,6 +41,10 @@ class RenderSystem : public System {
   void AddMask(SpriteMask* m);
   void RemoveMask(SpriteMask* m);
   const std::vector<Renderer*>& renderers() const { return renderers_; }
+  // Overlays live as long as the engine's systems; the pass never calls one while the engine
+  // is being destroyed.
+  void AddOverlay(ScreenOverlay* o);
+  void RemoveOverlay(ScreenOverlay* o);
 
   // Every running renderer, back to front.
   std::vector<Renderer*> DrawOrder() const;
@@ -60,12 +67,17 @@ class RenderSystem : public System {
   struct Gpu;
 
   void DrawCamera(Camera& camera, int width, int height);
-  void Submit(const DrawList& list, Camera& camera, int width, int height);
+  void DrawOverlays(int width, int height);
+  // `viewport` is in framebuffer pixels from the bottom left; `clips` are screen rectangles
+  // (origin top left) of a framebuffer `height` pixels tall.
+  void Submit(const DrawList& list, const Mat4& viewProjection, Vec4 viewport, const std::vector<ViewportRect>* clips,
+              int height);
   bool EnsureGpu();
 
   Engine& engine_;
   std::vector<Renderer*> renderers_;
   std::vector<SpriteMask*> masks_;
+  std::vector<ScreenOverlay*> overlays_;
   std::unordered_map<const void*, std::uint64_t> signatures_;
   DrawList list_;
   RenderStats stats_;

@@ -1,15 +1,16 @@
 #include "engine/render/text_mesh.h"
 
-#include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/fonts.h"
+#include "engine/render/glyph_cache.h"
 #include "engine/render/graphic_access.h"
 #include "engine/render/sprite_sheet.h"
-#include "engine/render/texture.h"
 
 namespace oj {
 
@@ -35,38 +36,54 @@ void TextMesh::Layout() const {
   laidSize_ = fontSize;
   laidDensity_ = density;
   laidAlign_ = alignment;
-  texture_.reset();
+  pens_.clear();
+  font_ = nullptr;
   size_ = {0, 0};
   if (text.empty() || fontSize <= 0) return;
   int px = std::max(1, static_cast<int>(std::lround(fontSize * density)));
   TTF_Font* font = Fonts::Get(Fonts::Pick(text), px);
   if (!font) return;
-  TTF_SetFontWrappedAlign(font, alignment == TextAlignment::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                                : alignment == TextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                    : TTF_WRAPPED_ALIGN_CENTER);
-  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
-  if (!s) {
-    LogError(Describe() + ": cannot draw the text: " + TTF_GetError());
-    return;
+  font_ = font;
+  unitsPerPixel_ = 1.0f / (kPixelsPerUnit * density);
+  // Lines split at "\n", each measured by its advances and kerning.
+  struct Line {
+    size_t first, count;
+    float width;
+  };
+  std::vector<Line> lines{{0, 0, 0}};
+  std::vector<Pen> pens;
+  char32_t previous = 0;
+  for (char32_t c : Fonts::Decode(text)) {
+    if (c == U'\n') {
+      lines.push_back({pens.size(), 0, 0});
+      previous = 0;
+      continue;
+    }
+    Line& line = lines.back();
+    if (previous) line.width += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, previous, c));
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font, c, &minX, &maxX, &minY, &maxY, &advance) != 0) advance = 0;
+    pens.push_back({c, {line.width, 0}});
+    ++line.count;
+    line.width += static_cast<float>(advance);
+    previous = c;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(s);
-  if (!rgba) return;
-  Picture image;
-  image.width = rgba->w;
-  image.height = rgba->h;
-  image.pixels.resize(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h));
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row =
-        static_cast<const Rgba8*>(static_cast<const void*>(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch));
-    std::copy_n(row, rgba->w, image.pixels.begin() + static_cast<ptrdiff_t>(y) * rgba->w);
+  const float skip = static_cast<float>(TTF_FontLineSkip(font));
+  const float ascent = static_cast<float>(TTF_FontAscent(font));
+  const float height = skip * static_cast<float>(lines.size() - 1) + static_cast<float>(TTF_FontHeight(font));
+  float width = 0;
+  for (const Line& l : lines) width = std::max(width, l.width);
+  const float align = alignment == TextAlignment::Left ? 0.0f : alignment == TextAlignment::Right ? 1.0f : 0.5f;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const float x = std::round((width - lines[i].width) * align);
+    const float baseline = height - ascent - skip * static_cast<float>(i);  // from the text's bottom
+    for (size_t k = lines[i].first; k < lines[i].first + lines[i].count; ++k) {
+      pens[k].at.x += x;
+      pens[k].at.y = baseline;
+    }
   }
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  texture_ = Texture::FromImage(image, true);
-  texture_->SetName("text");
-  size_ = Vec2(static_cast<float>(image.width), static_cast<float>(image.height)) / (kPixelsPerUnit * density);
+  pens_ = std::move(pens);
+  size_ = Vec2(width, height) * unitsPerPixel_;
 }
 
 Vec2 TextMesh::textSize() {
@@ -96,13 +113,22 @@ Bounds TextMesh::bounds() const {
 
 void TextMesh::Draw(DrawList& list) {
   Layout();
-  if (!texture_ || color.a <= 0) return;
-  list.SetState(texture_.get(), sharedMaterial.get());
+  if (!font_ || color.a <= 0) return;
   const Mat4& m = transform().localToWorld();
   Rgba8 tint = Rgba8::From(color);
-  Vec2 lo = Corner(), hi = lo + size_;
-  auto v = [&](float x, float y, float u, float w) { return DrawVertex{Vec3(m * Vec4(x, y, 0, 1)), {u, w}, tint}; };
-  list.Quad(v(lo.x, lo.y, 0, 0), v(hi.x, lo.y, 1, 0), v(hi.x, hi.y, 1, 1), v(lo.x, hi.y, 0, 1));
+  const Vec2 lo = Corner();
+  auto v = [&](Vec2 p, float u, float w) {
+    return DrawVertex{Vec3(m * Vec4(lo + p * unitsPerPixel_, 0, 1)), {u, w}, tint};
+  };
+  GlyphCache& cache = GlyphCache::Shared();
+  for (const Pen& pen : pens_) {
+    const GlyphImage& g = cache.Get(font_, pen.codepoint);
+    if (!g.page) continue;
+    list.SetState(g.page, sharedMaterial.get());
+    Vec2 a = pen.at + g.min, b = pen.at + g.max;
+    list.Quad(v(a, g.uvMin.x, g.uvMin.y), v({b.x, a.y}, g.uvMax.x, g.uvMin.y), v(b, g.uvMax.x, g.uvMax.y),
+              v({a.x, b.y}, g.uvMin.x, g.uvMax.y));
+  }
 }
 
 std::uint64_t TextMesh::VisualSignature() const {

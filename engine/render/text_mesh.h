@@ -3,16 +3,16 @@
 // aligned and anchored on its object's position.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/renderer.h"
+#include "engine/render/text_anchor.h"
+
+typedef struct _TTF_Font TTF_Font;
 
 namespace oj {
 
-class Texture;
-
 OJ_ENUM(TextAlignment, Left, Center, Right)
-OJ_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter,
-        LowerRight)
 
 class TextMesh : public Renderer {
   DESCRIBE(TextMesh, Renderer, Optional(text, fontSize, color, alignment, anchor))
@@ -34,12 +34,19 @@ class TextMesh : public Renderer {
   TextAnchor anchor = TextAnchor::MiddleCenter;     // where the object's position sits on the text
 
  private:
-  // Draws the text onto its texture when it changed.
+  // Places the glyphs again when the text changed.
   void Layout() const;
   Vec2 Corner() const;  // lower left of the text, object units
 
-  // The laid-out text, remade when what it shows changes (also from const bounds()).
-  mutable std::shared_ptr<Texture> texture_;
+  struct Pen {
+    char32_t codepoint;
+    Vec2 at;  // pen position on the baseline, font pixels from the text's lower left
+  };
+  // The laid-out text, remade when what it shows changes (also from const bounds()); the
+  // glyphs themselves live in the shared glyph cache.
+  mutable std::vector<Pen> pens_;
+  mutable TTF_Font* font_ = nullptr;
+  mutable float unitsPerPixel_ = 0;
   mutable Vec2 size_{0, 0};
   mutable std::string laidText_;
   mutable float laidSize_ = -1, laidDensity_ = -1;

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scratch/scratch_pointer.h"
 
 namespace oj {
@@ -52,6 +56,42 @@ void ScratchLayer::EnsureMask() {
   }
   mask_.Reset(w, h, std::move(visible));
   maskReady_ = true;
+  maskTexture_.reset();  // a mask of another size needs a texture of its own
+  boundRenderer_ = nullptr;
+}
+
+void ScratchLayer::CopyToTexture(const PixelRect& r) {
+  const int w = mask_.width();
+  auto pixels = maskTexture_->Pixels();
+  const auto& mask = mask_.pixels();
+  // Both keep their rows from the bottom; white with the mask as alpha.
+  for (int y = r.y; y < r.y + r.height; ++y)
+    for (int x = r.x; x < r.x + r.width; ++x) {
+      const size_t i = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+      pixels[i] = Rgba8{255, 255, 255, mask[i]};
+    }
+  maskTexture_->Apply({r.x, r.y, r.width, r.height});
+}
+
+void ScratchLayer::BindMask() {
+  auto* renderer = display().GetComponent<SpriteRenderer>();
+  if (!renderer) return;
+  const auto& material = renderer->material();
+  if (boundRenderer_ != renderer || material->GetTexture(kMaskTextureName) != maskTexture_) {
+    if (material->shaderName() == "sprite") material->SetShader(kShaderName);
+    material->SetTexture(kMaskTextureName, maskTexture_);
+    boundRenderer_ = renderer;
+  }
+  // Where the sprite lies in its texture (an atlas page holds many), so that the mask covers
+  // exactly the sprite.
+  Color uv{0, 0, 1, 1};
+  if (renderer->sprite) {
+    const Vec2 a = renderer->sprite->uvMin(), b = renderer->sprite->uvMax();
+    uv = {a.x, a.y, b.x, b.y};
+  }
+  const Color now = material->GetColor(kMaskUvName);
+  if (!material->HasColor(kMaskUvName) || now.r != uv.r || now.g != uv.g || now.b != uv.b || now.a != uv.a)
+    material->SetColor(kMaskUvName, uv);
 }
 
 const ScratchMask& ScratchLayer::mask() {
@@ -116,10 +156,17 @@ void ScratchLayer::Update() {
 }
 
 void ScratchLayer::LateUpdate() {
-  if (!maskReady_) return;
-  const PixelRect changed = mask_.TakeChanged();
+  EnsureMask();
+  PixelRect changed = mask_.TakeChanged();
+  if (!maskTexture_) {
+    // The whole mask, once; afterwards only what changed.
+    maskTexture_ = std::make_shared<Texture>(mask_.width(), mask_.height(), Color::White());
+    maskTexture_->SetName("scratch mask");
+    changed = {0, 0, mask_.width(), mask_.height()};
+  }
+  BindMask();
   if (changed.empty()) return;
-  // The drawing side takes the mask's pixels in this rectangle and uploads them alone.
+  CopyToTexture(changed);
   lastUpload_ = changed;
   engine().MarkVisualChange();
 }

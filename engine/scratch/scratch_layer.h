@@ -11,14 +11,23 @@
 // `offset`, dabbing along the path between this frame's sample and the last one so that a fast
 // stroke leaves no gap. Both gates are open from construction; tools close `IsAction` while
 // they are not held. Only the sprite's visible pixels (alpha above 0) are measured, so a
-// surface can reach both 0.01 and 0.99. Only the changed rectangle of the mask is uploaded.
+// surface can reach both 0.01 and 0.99.
+//
+// The display object's renderer draws through its own copy of its material with the mask as
+// the texture "_MaskTex" (the shader "scratch" multiplies the sprite's alpha by it, unless the
+// scene gave the material a shader of its own) and the sprite's rectangle in its texture as
+// the colour "_MaskUv" (u0, v0, u1, v1). The mask lives in a texture on the processor; each
+// late update copies only the rectangle that changed and uploads only that.
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/behaviour.h"
 #include "engine/scratch/scratch_mask.h"
 #include "engine/scratch/scratch_shape.h"
 
 namespace oj {
+
+class Texture;
 
 class ScratchLayer : public Component {
   DESCRIBE(ScratchLayer, Component,
@@ -42,6 +51,13 @@ class ScratchLayer : public Component {
   const ScratchMask& mask();
   // The rectangle of the mask last uploaded, in mask pixels.
   PixelRect lastUpload() const { return lastUpload_; }
+  // The texture the display object draws the mask from (alpha: how much of the sprite shows);
+  // null until the surface first draws.
+  const std::shared_ptr<Texture>& maskTexture() const { return maskTexture_; }
+
+  static constexpr const char* kMaskTextureName = "_MaskTex";
+  static constexpr const char* kMaskUvName = "_MaskUv";
+  static constexpr const char* kShaderName = "scratch";
 
   // Where a world point falls on the mask, in mask pixels (the brush's centre for that point).
   Vec2 MaskPoint(Vec2 world);
@@ -63,6 +79,10 @@ class ScratchLayer : public Component {
   GameObject& display();
   void EnsureMask();
   Vec2 BrushRadius();
+  // Copies a rectangle of the mask into the texture and marks it for upload.
+  void CopyToTexture(const PixelRect& r);
+  // Puts the mask into the display renderer's material.
+  void BindMask();
 
   ScratchMask mask_;
   ScratchShape shape_;
@@ -72,6 +92,8 @@ class ScratchLayer : public Component {
   Vec2 lastWorld_{0, 0};
   std::uint64_t changes_ = 0;
   PixelRect lastUpload_;
+  std::shared_ptr<Texture> maskTexture_;
+  const void* boundRenderer_ = nullptr;  // the renderer whose material holds the mask
 };
 
 }  // namespace oj

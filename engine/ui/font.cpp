@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "engine/core/log.h"
+#include "engine/render/glyph_cache.h"
 
 namespace oj {
 
@@ -58,7 +59,10 @@ const bool kRegistered = [] {
 }  // namespace
 
 Font::~Font() {
-  for (auto& [size, f] : sizes_) TTF_CloseFont(f);
+  for (auto& [size, f] : sizes_) {
+    GlyphCache::Shared().Forget(f);  // a later handle may get the same address
+    TTF_CloseFont(f);
+  }
 }
 
 std::shared_ptr<Font> Font::Open(const std::filesystem::path& file, int faceIndex, std::string* error) {

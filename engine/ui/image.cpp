@@ -26,6 +26,12 @@ const bool kRegistered = [] {
   GraphicAccess::RegisterFill<Image>(&Image::GetFillAmount, &Image::SetFillAmount);
   GraphicAccess::RegisterAnchoredPosition<RectTransform>(&RectTransform::anchoredPosition,
                                                          &RectTransform::SetAnchoredPosition);
+  // A graphic moves by its rectangle, so a tween or clip may name the image or text itself.
+  GraphicAccess::RegisterAnchoredPosition<Graphic>(
+      [](const Graphic& g) { return g.rectTransform() ? g.rectTransform()->anchoredPosition() : Vec2(0, 0); },
+      [](Graphic& g, Vec2 v) {
+        if (RectTransform* rt = g.rectTransform()) rt->SetAnchoredPosition(v);
+      });
   return true;
 }();
 

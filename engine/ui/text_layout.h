@@ -10,14 +10,12 @@
 #include <vector>
 
 #include "engine/core/reflect.h"
+#include "engine/render/text_anchor.h"
 #include "engine/ui/rect_transform.h"
 
 namespace oj {
 
 class Font;
-
-OJ_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter,
-        LowerRight)
 
 struct StyledChar {
   char32_t codepoint = 0;

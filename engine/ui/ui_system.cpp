@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/animation/skeleton_component.h"
 #include "engine/core/signal.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
@@ -70,6 +73,7 @@ std::vector<GameObject*> Chain(GameObject* o) {
 UiSystem::UiSystem(Engine& engine) : engine_(engine) {
   // Both live until the engine goes; the input never calls its blockers while being destroyed.
   engine.system<Input>().AddBlocker(*this);
+  engine.system<RenderSystem>().AddOverlay(this);
 }
 
 void UiSystem::OnRelease(int pointer, Vec2 screen) {
@@ -94,6 +98,13 @@ void UiSystem::OnInput() {
 }
 
 void UiSystem::SetScreen(int width, int height) {
+  // The app sets the screen every step: only a change asks for a redraw.
+  if (std::max(1, width) == screenW_ && std::max(1, height) == screenH_) return;
+  ApplyScreen(width, height);
+  engine_.MarkVisualChange();
+}
+
+void UiSystem::ApplyScreen(int width, int height) {
   screenW_ = std::max(1, width);
   screenH_ = std::max(1, height);
   float w = static_cast<float>(screenW_), h = static_cast<float>(screenH_);
@@ -107,7 +118,6 @@ void UiSystem::SetScreen(int width, int height) {
     v.min.y = (h - v.size.y) / 2;
   }
   viewport_ = v;
-  engine_.MarkVisualChange();
 }
 
 float UiSystem::dragThresholdPixels() const {
@@ -207,6 +217,8 @@ void UiSystem::Walk(Transform& t, std::optional<UiRect> clip, Canvas* canvas, in
     if (!g || !g->isActiveAndEnabled()) continue;
     out.push_back({g, clip, group.alpha, group.blocksRaycasts, canvas, order});
   }
+  if (auto* sk = o.GetComponent<SkeletonGraphic>(); sk && sk->isActiveAndEnabled())
+    out.push_back({nullptr, clip, group.alpha, false, canvas, order, sk});
   if (auto* m = o.GetComponent<RectMask2D>(); m && m->enabled() && o.GetComponent<RectTransform>()) {
     UiRect r = m->ScreenClip(static_cast<float>(screenH_));
     clip = clip ? clip->Intersect(r) : r;
@@ -223,7 +235,7 @@ std::vector<UiSystem::Hit> UiSystem::RaycastAll(Vec2 screen) {
   Vec3 world{screen.x, static_cast<float>(screenH_) - screen.y, 0};
   for (auto it = visits.rbegin(); it != visits.rend(); ++it) {
     Graphic* g = it->graphic;
-    if (!g->raycastTarget || !it->blocks) continue;
+    if (!g || !g->raycastTarget || !it->blocks) continue;
     if (it->clip && !it->clip->Contains(screen)) continue;
     Vec3 local = g->transform().InverseTransformPoint(world);
     if (!g->HitsLocal(Vec2(local))) continue;
@@ -413,6 +425,10 @@ UiDrawList UiSystem::BuildDrawList() {
   list.screenWidth = screenW_;
   list.screenHeight = screenH_;
   for (const Visit& v : Traverse()) {
+    if (v.skeleton) {
+      AddSkeleton(v, list);
+      continue;
+    }
     UiDrawItem item;
     item.source = v.graphic;
     item.clip = v.clip;
@@ -431,6 +447,42 @@ UiDrawList UiSystem::BuildDrawList() {
     list.items.push_back(std::move(item));
   }
   return list;
+}
+
+void UiSystem::AddSkeleton(const Visit& v, UiDrawList& list) {
+  SkeletonGraphic& sk = *v.skeleton;
+  if (!sk.skeletonData) return;
+  // Skeleton units are 100 canvas units, as sprites are 100 pixels a unit.
+  Mat4 toCanvas = sk.transform().localToWorld();
+  toCanvas =
+      toCanvas * Mat4(Vec4(kPixelsPerUnit, 0, 0, 0), Vec4(0, kPixelsPerUnit, 0, 0), Vec4(0, 0, 1, 0), Vec4(0, 0, 0, 1));
+  const float h = static_cast<float>(screenH_);
+  UiDrawItem* item = nullptr;
+  for (const auto& d : sk.DrawItems()) {
+    auto sprite = std::dynamic_pointer_cast<Sprite>(d.attachment->sprite);
+    if (!sprite || !sprite->texture()) continue;
+    Color c{d.color.r, d.color.g, d.color.b, d.color.a * v.alpha};
+    if (c.a <= 0) continue;
+    const void* texture = sprite->texture().get();
+    if (!item || item->texture != texture) {
+      list.items.push_back({});
+      item = &list.items.back();
+      item->texture = texture;
+      item->clip = v.clip;
+      item->canvasOrder = v.canvasOrder;
+    }
+    Mat4 m = toCanvas * d.local;
+    Bounds b = sprite->bounds();
+    Vec2 lo = b.min(), hi = b.max(), uv0 = sprite->uvMin(), uv1 = sprite->uvMax();
+    // Texture coordinates of the list have their origin at the top left.
+    auto at = [&](float x, float y, float u, float w) {
+      Vec4 p = m * Vec4(x, y, 0, 1);
+      return UiVertex{{p.x, h - p.y}, {u, 1 - w}, c};
+    };
+    UiVertex bl = at(lo.x, lo.y, uv0.x, uv0.y), br = at(hi.x, lo.y, uv1.x, uv0.y), tr = at(hi.x, hi.y, uv1.x, uv1.y),
+             tl = at(lo.x, hi.y, uv0.x, uv1.y);
+    item->vertices.insert(item->vertices.end(), {bl, br, tr, bl, tr, tl});
+  }
 }
 
 }  // namespace oj

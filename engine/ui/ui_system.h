@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/handle.h"
 #include "engine/input/pointer_blocker.h"
+#include "engine/render/screen_pass.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_mesh.h"
@@ -22,8 +23,10 @@ namespace oj {
 
 class Canvas;
 class Graphic;
+class SkeletonGraphic;
 
-class UiSystem : public System, public PointerBlocker {
+// The canvases draw over the cameras through the drawing pass (ui_overlay.cpp).
+class UiSystem : public System, public PointerBlocker, public ScreenOverlay {
  public:
   // Further than this from the press (in pixels of the 1080-wide reference screen) a press
   // becomes a drag.
@@ -76,6 +79,9 @@ class UiSystem : public System, public PointerBlocker {
   void OnDrag(int pointer, Vec2 screen) override { PointerMove(pointer, screen); }
   void OnRelease(int pointer, Vec2 screen) override;
 
+  // The drawing pass's side: the canvases laid out for the pass's size and drawn in order.
+  void DrawOverlay(ScreenPass& pass) override;
+
   void OnInput() override;
   void OnLateUpdate() override { Layout(); }
   void OnSceneUnloading(Scene&) override {}
@@ -86,6 +92,8 @@ class UiSystem : public System, public PointerBlocker {
   void Unregister(Canvas* c);
   std::vector<Canvas*> SortedCanvases() const;
   void LayOutTree(Transform& t, const UiRect& parentRect);
+  // The screen and its viewport, without asking for a redraw.
+  void ApplyScreen(int width, int height);
 
   struct Visit {
     Graphic* graphic;
@@ -94,10 +102,13 @@ class UiSystem : public System, public PointerBlocker {
     bool blocks;
     Canvas* canvas;
     int canvasOrder;
+    SkeletonGraphic* skeleton = nullptr;  // set instead of `graphic` for a skeleton
   };
   // Every active, enabled graphic in draw order.
   std::vector<Visit> Traverse();
   void Walk(Transform& t, std::optional<UiRect> clip, Canvas* canvas, int order, std::vector<Visit>& out);
+  // A skeleton's attachments, one item for each run of the same texture.
+  void AddSkeleton(const Visit& v, UiDrawList& list);
 
   void UpdateHover(PointerEventData& e, GameObject* over);
 
