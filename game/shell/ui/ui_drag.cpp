@@ -43,7 +43,7 @@ void UIDrop::OnDrop(PointerEventData& e) {
   if (!dragged) return;
   Component* band = nullptr;
   for (auto& c : dragged->components())
-    if (c->Type().name == "TaskBand") band = c.get();
+    if (c->Meta().name == "TaskBand") band = c.get();
   if (eventDrop) eventDrop(band);
   if (auto* drag = dragged->GetComponent<UIDrag>()) drag->CallOnDrop(&gameObject());
 }
