@@ -13,8 +13,8 @@ class BoneUpdater : public Behaviour {
   DESCRIBE(BoneUpdater, Behaviour, Optional(skeletonAnimation, boneObjects))
 
   Ref<SkeletonAnimation> skeletonAnimation;
-  std::vector<std::string> bones;             // the skeleton's bones by name, taken at start
-  std::vector<Ref<Transform>> boneObjects;    // one per bone, same order
+  std::vector<std::string> bones;           // the skeleton's bones by name, taken at start
+  std::vector<Ref<Transform>> boneObjects;  // one per bone, same order
 
  protected:
   void Start() override {

@@ -19,7 +19,7 @@ void MixAndMatchSkin::Rebuild() {
   SkeletonComponent* target = skeletonAnimation ? static_cast<SkeletonComponent*>(skeletonAnimation.get())
                                                 : static_cast<SkeletonComponent*>(skeletonGraphic.get());
   if (!target) return;
-  characterSkin = skins::Combine(*target, names(), type);
+  characterSkin = skins::Combine(*target, names(), Type);
 }
 
 }  // namespace oj

@@ -11,7 +11,7 @@ namespace oj {
 
 class MixAndMatchSkin : public Behaviour {
  public:
-  DESCRIBE(MixAndMatchSkin, Behaviour, Optional(skeletonAnimation, skeletonGraphic, mesh, ID, type))
+  DESCRIBE(MixAndMatchSkin, Behaviour, Optional(skeletonAnimation, skeletonGraphic, mesh, ID, Type))
 
   // One skin: the list becomes just `id`, then the look is rebuilt.
   void CallStart(const std::string& id);
@@ -23,7 +23,7 @@ class MixAndMatchSkin : public Behaviour {
   Ref<Renderer> mesh;                    // the drawn skeleton, fetched from its own object
   std::shared_ptr<Skin> characterSkin;   // the skin built from the list
   std::vector<std::string> ID;           // skin names
-  SkinSpineType type = SkinSpineType::Hero;  // lower case: Type() names the component's own class
+  SkinSpineType Type = SkinSpineType::Hero;
 
   // The list the look is built from: the caller's own after CallStart(ids).
   const std::vector<std::string>& names() const { return external_ ? *external_ : ID; }

@@ -11,7 +11,7 @@ namespace oj {
 
 class SetSkinSpine : public Behaviour {
  public:
-  DESCRIBE(SetSkinSpine, Behaviour, Optional(skins, anim, type))
+  DESCRIBE(SetSkinSpine, Behaviour, Optional(skins, anim, Type))
 
   Ref<SkeletonAnimation> skeletonAnimation;
   Ref<SkeletonGraphic> skeletonGraphic;
@@ -19,7 +19,7 @@ class SetSkinSpine : public Behaviour {
   std::shared_ptr<Skin> characterSkin;
   std::vector<std::string> skins;  // skin names
   std::string anim;                // played looping after dressing
-  SkinSpineType type = SkinSpineType::Hero;  // lower case: Type() names the component's own class
+  SkinSpineType Type = SkinSpineType::Hero;
 
  protected:
   void Start() override {
@@ -33,7 +33,7 @@ class SetSkinSpine : public Behaviour {
     SkeletonComponent* target = skeletonAnimation ? static_cast<SkeletonComponent*>(skeletonAnimation.get())
                                                   : static_cast<SkeletonComponent*>(skeletonGraphic.get());
     if (!target) return;
-    characterSkin = skins::Combine(*target, skins, type);
+    characterSkin = skins::Combine(*target, skins, Type);
     target->state().SetAnimation(0, anim, true);
   }
 };

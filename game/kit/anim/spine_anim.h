@@ -30,8 +30,8 @@ class SpineAnim : public Behaviour {
   SkeletonAnimation* GetBone() const { return bone.get(); }
   SkeletonGraphic* GetBoneUI() const { return boneUI.get(); }
 
-  Ref<SkeletonAnimation> bone;  // driven when boneUI is empty
-  Ref<SkeletonGraphic> boneUI;  // driven instead of bone when set
+  Ref<SkeletonAnimation> bone;   // driven when boneUI is empty
+  Ref<SkeletonGraphic> boneUI;   // driven instead of bone when set
   std::string currentAnimation;  // the one that counts as playing; empty for none
   std::string NameAnimation;     // the last one asked for, even when refused
   bool IsSetEvent = false;

@@ -41,7 +41,7 @@ class DragDropRequirementMultiObject : public DragDropRequirment {
     RotateBack();
   }
 
-  bool hideSpriteAfterDone = false;          // the sprites are switched off once placed
+  bool hideSpriteAfterDone = false;              // the sprites are switched off once placed
   std::vector<Ref<SpriteRenderer>> listSprites;  // the item's sprites
   std::shared_ptr<Sprite> spriteTargetDone;      // the target's sprite once the item is placed
   Ref<SpriteRenderer> transDropSprite;           // the target's renderer, taken at start

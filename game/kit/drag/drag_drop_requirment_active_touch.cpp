@@ -25,7 +25,7 @@ class DragDropRequirmentActiveTouch : public IDragDropItem {
   }
   void OnUpFalse() override { StandardReturn(); }
 
-  Ref<TouchSpriteRenderer> touchRequirment;        // must be consumed first
+  Ref<TouchSpriteRenderer> touchRequirment;           // must be consumed first
   std::vector<Ref<TouchSpriteRenderer>> touchActive;  // enabled again once placed
 
  protected:

@@ -31,8 +31,8 @@ class Level_ItemPaintHandler : public Level_ItemHandler {
   void OnCheckTouchDisable(TouchSpriteRenderer*) override {}
   Vec2 HeadPosition() const { return Vec2(transHeadToPaint->position()); }
 
-  Ref<GameObject> objMaskPrefab;  // the paint mask to spawn
-  Ref<Transform> transHeadToPaint;  // the brush head; its own transform when unset
+  Ref<GameObject> objMaskPrefab;                // the paint mask to spawn
+  Ref<Transform> transHeadToPaint;              // the brush head; its own transform when unset
   Ref<Level_ItemPaintHandler> previousPainter;  // whose masks an eraser removes
   bool removeMaskOfPreviousPainter = false;     // an eraser
   bool clearMaskOnDone = false;                 // hide this brush's masks when it is finished

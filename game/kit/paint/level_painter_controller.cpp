@@ -100,8 +100,8 @@ void Level_PainterController::SetupListCheckPoints() {
   for (int i = 0; i < totalX; ++i) {
     for (int j = 0; j < totalY; ++j) {
       GameObject* copy = Instantiate(rootCheckPoint->gameObject(), rootCheckPoint->parent());
-      copy->transform().SetPosition({root.x + distanceX * static_cast<float>(i),
-                                     root.y - distanceY * static_cast<float>(j), 0});
+      copy->transform().SetPosition(
+          {root.x + distanceX * static_cast<float>(i), root.y - distanceY * static_cast<float>(j), 0});
       if (auto* cp = copy->GetComponent<PainterCheckPoint>()) listCheckPoints.emplace_back(cp);
     }
   }

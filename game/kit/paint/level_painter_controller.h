@@ -37,20 +37,20 @@ class Level_PainterController : public Behaviour {
   // Authoring: rebuilds the grid from rootCheckPoint, column by column, top to bottom.
   void SetupListCheckPoints();
 
-  Ref<SpriteRenderer> mainSpriteRenderer;  // the picture
-  Ref<SpriteRenderer> mainSpriteInMask;    // the same picture inside the masks
+  Ref<SpriteRenderer> mainSpriteRenderer;            // the picture
+  Ref<SpriteRenderer> mainSpriteInMask;              // the same picture inside the masks
   std::vector<std::shared_ptr<Sprite>> listSprites;  // successive pictures; entry 0 at start
   std::vector<Ref<PainterCheckPoint>> listCheckPoints;
   std::vector<Ref<Level_ItemPaintHandler>> listItemPainter;  // brushes, in turn order
-  float minDistanceFromLastPoint = 0;        // units, for CheckSpawnMask
-  float minDistanceToNearestCheckPoint = 0.1f;  // units the head must come within (strictly)
-  int paintLoopCount = 1;                       // rounds over all brushes
+  float minDistanceFromLastPoint = 0;                        // units, for CheckSpawnMask
+  float minDistanceToNearestCheckPoint = 0.1f;               // units the head must come within (strictly)
+  int paintLoopCount = 1;                                    // rounds over all brushes
   Event<> OnFinishedPaint;
   Ref<Level_ItemPaintHandler> usingPainter;
   Vec2 lastMaskPosition{0, 0};
   bool isPainting = false;
   int painterIndex = 0, paintTurn = 0, mainSpriteIndex = 0;
-  Ref<Transform> rootCheckPoint;  // the template of the grid
+  Ref<Transform> rootCheckPoint;       // the template of the grid
   float distanceX = 0, distanceY = 0;  // units between columns and rows
   int totalX = 0, totalY = 0;          // columns and rows
 

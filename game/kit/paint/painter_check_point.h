@@ -21,7 +21,7 @@ class PainterCheckPoint : public Behaviour {
   void ResetCheckPoint() { isExplored = false; }
   bool IsExplored() const { return isExplored; }
 
-  Signal<Vec2> CheckPointValueChangedDelegate;  // receives the checkpoint's world x and y
+  Signal<Vec2> CheckPointValueChangedDelegate;    // receives the checkpoint's world x and y
   std::function<bool()> CheckHasPainterDelegate;  // whether a brush is held down
   bool isExplored = false;
 

@@ -41,8 +41,8 @@ void TextureDrawer::UpdateCounter() {
   const float threshold = cutoutThresh * 255.0f;
   auto pixels = dynamicMaskTexture->Pixels();
   totalPixel = static_cast<int>(pixels.size());
-  blackPixel = static_cast<int>(std::count_if(pixels.begin(), pixels.end(),
-                                              [threshold](const Rgba8& p) { return p.a < threshold; }));
+  blackPixel = static_cast<int>(
+      std::count_if(pixels.begin(), pixels.end(), [threshold](const Rgba8& p) { return p.a < threshold; }));
   whitePixel = totalPixel - blackPixel;
 }
 

@@ -32,11 +32,11 @@ class TextureDrawer : public Behaviour {
   void InitBrush();
   void SavingDone() { isSaving = false; }
 
-  std::string maskTextureName = "_MaskTex";  // the material's texture slot of the mask
-  float savingTime = 0.02f;                  // seconds of lock after each stroke
-  std::shared_ptr<Texture> brushTexture;     // its alpha is what a stroke takes away
-  int brushWidth = 0, brushHeight = 0;       // pixels
-  std::vector<Color> brushPixels;            // row by row, x + y * brushWidth
+  std::string maskTextureName = "_MaskTex";            // the material's texture slot of the mask
+  float savingTime = 0.02f;                            // seconds of lock after each stroke
+  std::shared_ptr<Texture> brushTexture;               // its alpha is what a stroke takes away
+  int brushWidth = 0, brushHeight = 0;                 // pixels
+  std::vector<Color> brushPixels;                      // row by row, x + y * brushWidth
   int totalPixel = 0, whitePixel = 0, blackPixel = 0;  // mask pixels in all, kept, cut out
   float cutoutThresh = 0.2f;                           // alpha below which a pixel counts as cut out
   std::shared_ptr<Texture> dynamicMaskTexture;         // the working copy of the mask

@@ -14,10 +14,10 @@ class BallonSilumation : public Behaviour {
 
   static constexpr float kTinyLength = 0.00001f;  // units: no direction below this
 
-  Ref<Transform> anchorPoint;  // where the string is tied
-  float ropeLength = 2;        // units
-  float springForce = 0.75f;   // pull towards the anchor while slack, per second
-  float gravityForce = -9.8f;  // vertical acceleration is minus this: the default lifts
+  Ref<Transform> anchorPoint;   // where the string is tied
+  float ropeLength = 2;         // units
+  float springForce = 0.75f;    // pull towards the anchor while slack, per second
+  float gravityForce = -9.8f;   // vertical acceleration is minus this: the default lifts
   float airResistance = 0.98f;  // velocity factor per frame
   float windStrength = 0.02f;
   float windFrequency = 1;  // radians per second of game time
@@ -43,7 +43,8 @@ class BallonSilumation : public Behaviour {
     } else {
       velocity += d * springForce * dt;
     }
-    velocity.x = (velocity.x + windStrength * std::sin(static_cast<float>(time().time) * windFrequency)) * airResistance;
+    velocity.x =
+        (velocity.x + windStrength * std::sin(static_cast<float>(time().time) * windFrequency)) * airResistance;
     velocity.y *= airResistance;
     position += velocity * dt;
     transform().SetPosition({position.x, position.y, 0});

@@ -23,8 +23,7 @@ namespace oj {
 class DragDropScratch : public ItemGame {
  public:
   DESCRIBE(DragDropScratch, ItemGame, Required(touch, scratchCard, eraseProgress),
-           Optional(trfBegin, trfDrag, trfScrath, progressClean, trfEffect, touchRequirment, clip, source,
-                    EventClean),
+           Optional(trfBegin, trfDrag, trfScrath, progressClean, trfEffect, touchRequirment, clip, source, EventClean),
            Calls(OnProgress))
 
   static constexpr float kHomeSeconds = 0.2f;

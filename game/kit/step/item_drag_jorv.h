@@ -63,10 +63,10 @@ class ItemDrag_Jorv : public Behaviour, public PointerHandler, public ContactHan
   void TouchState(bool dragging);
 
   Ref<Collider2D> col;
-  Ref<Camera> cam;  // the level camera, taken at start
+  Ref<Camera> cam;      // the level camera, taken at start
   Vec3 point{0, 0, 0};  // local position at start: where it returns
   bool isDone = false;
-  bool isMove = false;  // dragged since the last press
+  bool isMove = false;               // dragged since the last press
   Ref<ItemDrop_Jorv> itemDrop_Jorv;  // the slot whose trigger it is inside
   int index = 0;                     // its step, written by ItemStep::Init
   Ref<GameObject> ObjOnTouch;        // shown while dragged

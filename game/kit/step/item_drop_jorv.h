@@ -24,7 +24,7 @@ class ItemDrop_Jorv : public Behaviour {
   Ref<ItemStep> itemStep;  // written by ItemStep::Init
   bool isDone = false;
   Ref<Collider2D> col;
-  float scaleItem = 1;    // uniform local scale of a placed item
+  float scaleItem = 1;     // uniform local scale of a placed item
   Ref<GameObject> parent;  // when set, a placed item goes under the slot
 
  protected:

@@ -39,16 +39,16 @@ class ItemStep : public ItemGame {
 
   std::vector<Ref<ItemDrop_Jorv>> itemDrop_Jorvs;
   std::vector<Ref<ItemDrag_Jorv>> itemDrag_Jorvs;
-  Ref<ItemMove_Jorv> temMove_On;   // slides in when the step finishes
-  Ref<ItemMove_Jorv> temMove_Off;  // slides out when the step finishes
-  int index = 0;                   // the step's place in the sequence, from Init
-  std::vector<Ref<Transform>> items;  // a stack that SortPoint orders by depth
-  bool isRender = false;              // authoring: restack `items` once
-  Event<> EventDones;                 // invoked when the step finishes
+  Ref<ItemMove_Jorv> temMove_On;           // slides in when the step finishes
+  Ref<ItemMove_Jorv> temMove_Off;          // slides out when the step finishes
+  int index = 0;                           // the step's place in the sequence, from Init
+  std::vector<Ref<Transform>> items;       // a stack that SortPoint orders by depth
+  bool isRender = false;                   // authoring: restack `items` once
+  Event<> EventDones;                      // invoked when the step finishes
   std::vector<Ref<GameObject>> itemHides;  // hidden when the step finishes
   std::vector<Ref<GameObject>> itemShows;  // shown when the step finishes
   Ref<SkeletonAnimation> anim;
-  std::string nameAnim;  // looped while the step is current
+  std::string nameAnim;     // looped while the step is current
   bool isAnimStep = false;  // play nameAnimStep once first
   bool isOnCompleteAnim = false;
   std::string nameAnimStep;

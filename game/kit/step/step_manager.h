@@ -7,20 +7,19 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/behaviour.h"
+#include "game/kit/step/item_step.h"
 
 namespace oj {
-
-class ItemStep;
 
 class StepManager : public Behaviour {
  public:
   DESCRIBE(StepManager, Behaviour, Required(itemSteps),
            Optional(isActiveEmoji, isActiveEmojiDone, clip, timeDelayWin, _clipDones), Calls(OnCipDone))
 
-  static inline Ref<StepManager> Instance;  // the sequencer of the loaded scene
-  static inline int index = 0;              // the current step; the number of steps once all are done
-  static inline bool isEmoji = false;       // a press on another step's draggable shows the angry face
-  static inline bool isEmojiDone = false;   // a finished step shows the happy face
+  static inline Ref<StepManager> Instance;    // the sequencer of the loaded scene
+  static inline int index = 0;                // the current step; the number of steps once all are done
+  static inline bool isEmoji = false;         // a press on another step's draggable shows the angry face
+  static inline bool isEmojiDone = false;     // a finished step shows the happy face
   static inline float delayTimeComplete = 0;  // game seconds from the last step's finish to its report
 
   // Advances the sequence; true when the step that just finished was the last one.

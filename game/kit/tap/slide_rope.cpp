@@ -24,9 +24,9 @@ class SlideRope : public ItemGame {
   Ref<Transform> trfSecondaryObject;  // follows the slide
   TypeDirectionMove direction = TypeDirectionMove::Horizontal;
   TypeDirectionMove directionSecondaryObject = TypeDirectionMove::Horizontal;
-  float minValue = 0, maxValue = 0;  // world units: the track (either may be the larger)
+  float minValue = 0, maxValue = 0;                                // world units: the track (either may be the larger)
   float minValueSecondaryObject = 0, maxValueSecondaryObject = 0;  // world units: the follower's track
-  bool IsDeactive = false;  // hide the touch object at the end
+  bool IsDeactive = false;                                         // hide the touch object at the end
 
  protected:
   void Start() override { touch->eventOnMouseDrag.Connect(this, &SlideRope::OnSlide); }
@@ -49,7 +49,7 @@ class SlideRope : public ItemGame {
     float m = minValueSecondaryObject + share * (maxValueSecondaryObject - minValueSecondaryObject);
     Vec3 q = trfSecondaryObject->position();
     trfSecondaryObject->SetPosition(directionSecondaryObject == TypeDirectionMove::Vertical ? Vec3{q.x, m, 0}
-                                                                                           : Vec3{m, q.y, 0});
+                                                                                            : Vec3{m, q.y, 0});
   }
 };
 
