@@ -20,8 +20,15 @@ TweenHandle Popup_Splash::Fill(float to, float seconds) {
       .Ease(Ease::Linear);
 }
 
-void Popup_Splash::CallStart2(float time, std::function<void()> done) {
+void Popup_Splash::Show() {
+  // A hide still due from an earlier showing must not cut this one short.
+  if (hide_) engine().scheduler().Cancel(hide_);
+  hide_ = 0;
   gameObject().SetActive(true);
+}
+
+void Popup_Splash::CallStart2(float time, std::function<void()> done) {
+  Show();
   if (imgProcess) imgProcess->SetFillAmount(0);
   fill_ = Fill(1, time);
   eventDone = std::move(done);
@@ -30,7 +37,7 @@ void Popup_Splash::CallStart2(float time, std::function<void()> done) {
 
 void Popup_Splash::CallStart(float time, std::function<void()> done) {
   if (maxLoadingTime < time) maxLoadingTime = time;
-  gameObject().SetActive(true);
+  Show();
   if (imgProcess) imgProcess->SetFillAmount(0);
   fill_ = Fill(kFirstPart, time * kFirstPart);
   eventDone = std::move(done);
@@ -60,7 +67,10 @@ void Popup_Splash::LoadEvent() {
     auto done = eventDone;
     done();
   }
-  AfterReal(kHideDelay, [this] { gameObject().SetActive(false); });
+  hide_ = AfterReal(kHideDelay, [this] {
+    hide_ = 0;
+    gameObject().SetActive(false);
+  });
 }
 
 }  // namespace oj

@@ -34,7 +34,9 @@ class Popup_Splash : public Behaviour {
  private:
   Routine WaitForAd(float time);
   TweenHandle Fill(float to, float seconds);
+  void Show();
   TweenHandle fill_;
+  CallId hide_ = 0;
 };
 
 }  // namespace oj
