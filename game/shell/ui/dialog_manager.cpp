@@ -8,9 +8,7 @@ namespace oj {
 
 void DialogManager::Awake() {
   Instance = this;
-  Transform* root = &transform();
-  while (root->parent()) root = root->parent();
-  engine().DontDestroyOnLoad(&root->gameObject());
+  engine().DontDestroyOnLoad(&gameObject());
 }
 
 void DialogManager::Prune() {
