@@ -57,7 +57,8 @@ class Level8_Bee_Phase2 : public ItemGame, public ContactHandler2D {
   }
 
   void Update() override {
-    const bool playing = GameControl::Instance && GameControl::Instance->isGamePlay;
+    // Without the game's managers (a bare scene) play counts as going on.
+    const bool playing = !GameControl::Instance || GameControl::Instance->isGamePlay;
     const bool pending = LevelManager::Instance && LevelManager::Instance->PendingGame;
     if (playing && !pending) IsMouse = engine().system<Input>().MouseButton();
   }
