@@ -4,12 +4,12 @@
 #include "engine/scratch/scratch_progress.h"
 #include "engine/scratch/scratch_shape.h"
 #include "game/kit/item/item_game.h"
-#include "tests/kit/kit_fixture.h"
+#include "tests/kit/kit_level_fixture.h"
 
 namespace oj::test {
 namespace {
 
-class ScratchToolTest : public KitTest {
+class ScratchToolTest : public KitLevelTest {
  protected:
   GameObject& LoadSponge(bool withRequirement) {
     std::string yaml = R"(

@@ -1,11 +1,11 @@
 // Tap items and the slide rope.
 #include "game/kit/item/item_game.h"
-#include "tests/kit/kit_fixture.h"
+#include "tests/kit/kit_level_fixture.h"
 
 namespace oj::test {
 namespace {
 
-class TapTest : public KitTest {};
+class TapTest : public KitLevelTest {};
 
 constexpr const char* kTaps = R"(
 name: root
