@@ -36,13 +36,15 @@ std::optional<DataConfig> DataConfig::FromJson(const std::string& text) {
     auto it = j.find(key);
     if (it == j.end()) return;
     using F = std::decay_t<decltype(field)>;
+    bool fits = false;
     if constexpr (std::is_same_v<F, bool>) {
-      if (it->is_boolean()) field = it->get<bool>();
+      if ((fits = it->is_boolean())) field = it->get<bool>();
     } else if constexpr (std::is_same_v<F, std::string>) {
-      if (it->is_string()) field = it->get<std::string>();
+      if ((fits = it->is_string())) field = it->get<std::string>();
     } else {
-      if (it->is_number()) field = it->get<F>();
+      if ((fits = it->is_number())) field = it->get<F>();
     }
+    if (!fits) LogWarning(std::string("DataConfig: '") + key + "' has the wrong type; using the default");
   };
   take("Coin", d.Coin);
   take("RemoveAds", d.RemoveAds);

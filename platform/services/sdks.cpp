@@ -47,6 +47,7 @@ InstallationsSdk& Sdks::Installations() { return R().local->installations; }
 MessagingSdk& Sdks::Messaging() { return R().local->messaging; }
 AttributionSdk& Sdks::Attribution() { return R().attribution ? *R().attribution : R().local->attribution; }
 SocialLoginSdk& Sdks::SocialLogin() { return R().local->socialLogin; }
+ReviewSdk& Sdks::Review() { return R().local->review; }
 LocalSdks& Sdks::Local() { return *R().local; }
 const std::string& Sdks::folder() { return R().folder; }
 

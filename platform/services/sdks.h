@@ -9,6 +9,7 @@
 #include "platform/services/analytics_sdk.h"
 #include "platform/services/attribution_sdk.h"
 #include "platform/services/mediation_sdk.h"
+#include "platform/services/review_sdk.h"
 
 namespace oj::platform {
 
@@ -20,6 +21,7 @@ struct LocalSdks {
   LocalMessaging messaging;
   LocalAttribution attribution;
   LocalSocialLogin socialLogin;
+  LocalReview review;
 
   template <class F>
   void ForEach(F&& f) {
@@ -30,6 +32,7 @@ struct LocalSdks {
     f(static_cast<StandIn&>(messaging));
     f(static_cast<StandIn&>(attribution));
     f(static_cast<StandIn&>(socialLogin));
+    f(static_cast<StandIn&>(review));
   }
 };
 
@@ -42,6 +45,7 @@ class Sdks {
   static MessagingSdk& Messaging();
   static AttributionSdk& Attribution();
   static SocialLoginSdk& SocialLogin();
+  static ReviewSdk& Review();
 
   // The stand-ins (also when a real SDK replaces one of them).
   static LocalSdks& Local();

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+
 #include <stdexcept>
 
 #include "app/host.h"
@@ -47,7 +49,7 @@ std::optional<Bounds> DrawnBounds(GameObject& o) {
 
 }  // namespace
 
-Harness::Harness(const Options& options, const std::string& scene) : options_(options), scene_(scene) {
+Harness::Harness(const Options& options, const std::string& scene, Start start) : options_(options), scene_(scene) {
   data_ = MakeDataFolder();
   Prefs::Open(data_.string());
   platform::WindowOptions w;
@@ -60,7 +62,18 @@ Harness::Harness(const Options& options, const std::string& scene) : options_(op
   if (!window_) throw std::runtime_error("cannot open an offscreen window: " + error);
   engine_ = std::make_unique<Engine>(EngineOptions{options.seed ? options.seed : 1});
   PrepareEngine(*engine_, *window_, data_.string());
-  engine_->system<Scenes>().LoadNow(scene);
+  std::string first = scene;
+  if (start == Start::ThroughTheGame && Scenes::Exists(kFirstScene)) {
+    // The game reopens the level recorded as chosen; the first level is open on any install.
+    int n = 0;
+    bool special = scene.rfind("SPCLV", 0) == 0;
+    if (std::sscanf(scene.c_str() + 5, "%d", &n) == 1 && n > 0) {
+      Prefs::SetInt("ChooseLevel", special ? 10000 + n - 1 : n - 1);
+      if (!special) Prefs::SetInt("Level" + std::to_string(n - 1), 1);
+    }
+    first = kFirstScene;
+  }
+  engine_->system<Scenes>().LoadNow(first);
   HostStep(*engine_, *window_);
 }
 

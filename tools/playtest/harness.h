@@ -15,8 +15,12 @@ namespace oj::playtest {
 
 class Harness : public Driver {
  public:
+  enum class Start {
+    SceneOnly,       // load the scene by itself
+    ThroughTheGame,  // a fresh install starts in the first scene, chosen to open on this level
+  };
   // Opens the window and loads `scene`; throws std::runtime_error with one clear line.
-  Harness(const Options& options, const std::string& scene);
+  Harness(const Options& options, const std::string& scene, Start start = Start::SceneOnly);
   ~Harness() override;
 
   void Frame() override;
@@ -32,6 +36,9 @@ class Harness : public Driver {
   // Writes a PNG of the current screen; empty path on failure.
   std::filesystem::path Shot(const std::string& name);
   const std::filesystem::path& dataFolder() const { return data_; }
+
+  // The scene a fresh start of the game opens.
+  static constexpr const char* kFirstScene = "Start";
 
   // Hidden in the HUD strip at the top and the banner strip at the bottom (world units).
   static constexpr float kHudHeight = 2.0f;

@@ -1,0 +1,225 @@
+#include "game/shell/game_manager.h"
+#include "engine/render/sprite.h"
+
+#include <limits>
+
+#include "engine/core/app_events.h"
+#include "engine/core/log.h"
+#include "engine/core/prefs.h"
+#include "game/shell/data_config.h"
+#include "game/shell/game_control.h"
+#include "game/shell/level_control.h"
+#include "game/shell/level_manager.h"
+#include "game/shell/module.h"
+#include "game/shell/popup_splash.h"
+#include "game/shell/ui/ui_control.h"
+#include "game/shell/ui/ui_main_menu.h"
+#include "game/shell/vessa_pollavi_ads_manager.h"
+
+namespace oj {
+
+namespace {
+
+constexpr float kFirstSplashSeconds = 3;  // the very first start: a plain bar
+constexpr float kSplashSeconds = 6;       // later starts: at least this, waiting for an app-open ad
+constexpr float kSplashEndDelay = 0.5f;   // real seconds from the splash's end to the level
+constexpr float kDelayActionSeconds = 1;  // real seconds
+constexpr int kSpecialBase = 10000;       // "ChooseLevel" of special level k is 10000 + k
+constexpr int kStarBatch = 10;            // the star count reads this many keys a frame
+
+// Progress values that are not whole numbers (a hand-edited file) read as their defaults; say so.
+void WarnUnreadablePrefs(int levels, int specials) {
+  std::vector<std::string> keys{"ChooseLevel", "NewLevel", "TheFirstOpenApp", "TheFirstLose", "Localize", "JustFun"};
+  for (int i = 0; i <= levels; ++i)
+    for (const char* prefix : {"Level", "StarLevel", "LevelJump"}) keys.push_back(prefix + std::to_string(i));
+  for (int i = 0; i < specials; ++i) keys.push_back("StarSPC" + std::to_string(i));
+  constexpr std::int64_t kAbsent = std::numeric_limits<std::int64_t>::min();
+  for (auto& key : keys)
+    if (Prefs::HasKey(key) && Prefs::GetLong(key, kAbsent) == kAbsent)
+      LogWarning("preference '" + key + "' is not a whole number; using the default");
+}
+
+int LevelCount() { return LevelManager::Instance ? LevelManager::Instance->CountMaxLevel : 0; }
+int SpecialCount() { return LevelManager::Instance ? LevelManager::Instance->CountMaxLevelSPC : 0; }
+
+}  // namespace
+
+void GameManager::Awake() {
+  Instance = this;
+  engine().DontDestroyOnLoad(&gameObject());
+  // The settings file is written whenever the app loses focus (and when it quits, below).
+  AppEvents::focus.Connect(this, [this](bool hasFocus) {
+    if (!hasFocus) SaveData();
+  });
+}
+
+void GameManager::OnDestroy() {
+  // The manager lives for the whole run: its end is the app's quit.
+  SaveData();
+  if (Instance.get() == this) Instance.reset();
+}
+
+void GameManager::OnKernelLoaded() {
+  KernelLoadedView::OnKernelLoaded();
+  CallStart();
+}
+
+void GameManager::CallStart() {
+  if (started_) return;
+  started_ = true;
+  Run(StartRoutine());
+}
+
+std::string GameManager::SceneForChoice(int n, int countLevels, int countSpecial) {
+  // Only a normal index or 10000 + a special index names a level; anything else, or a count of
+  // nothing, opens the first level rather than a scene that does not exist.
+  if (n >= 0 && n < 5000 && countLevels > 0) return "Level" + std::to_string(n % countLevels + 1);
+  if (n >= kSpecialBase && countSpecial > 0) return "SPCLV" + std::to_string((n - kSpecialBase) % countSpecial + 1);
+  return "Level1";
+}
+
+Routine GameManager::StartRoutine() {
+  LoadingDataConfig();
+  WarnUnreadablePrefs(LevelCount(), SpecialCount());
+  VessaPollaviAdsManager::TimeGapInter = Module::NowText();
+
+  const std::string scene = SceneForChoice(Prefs::GetInt("ChooseLevel", 0), LevelCount(), SpecialCount());
+  async_ = std::make_unique<SceneLoad>(engine().system<Scenes>().LoadAsync(scene, false));
+
+  if (Prefs::GetInt("Level0", 0) == 0) Prefs::SetInt("Level0", 1);
+
+  const bool firstStart = Prefs::GetInt("TheFirstOpenApp", 0) == 0;
+  auto done = [this, firstStart] { OnSplashDone(firstStart); };
+  if (firstStart) {
+    Prefs::SetInt("TheFirstOpenApp", 1);
+    if (Popup_Splash::Instance)
+      Popup_Splash::Instance->CallStart2(kFirstSplashSeconds, done);
+    else
+      done();
+    Run(LoadThumb());
+  } else {
+    if (Popup_Splash::Instance)
+      Popup_Splash::Instance->CallStart(kSplashSeconds, done);
+    else
+      done();
+    Run(LoadThumb());
+    Run(IECountStar());
+  }
+  Run(LoadThumbSPC());
+  engine().scheduler().After(
+      this, kFixedStep, [this] { CountDownTime(); }, Clock::Game, 1);
+  NewLevel = true;
+  co_return;
+}
+
+void GameManager::OnSplashDone(bool firstStart) {
+  if (UIMainMenu::Instance) UIMainMenu::Instance->OnHide();
+  if (UIControl::Instance) UIControl::Instance->CallStart();
+  if (async_) async_->AllowActivation();
+  Run(AfterSplash(firstStart));
+}
+
+Routine GameManager::AfterSplash(bool firstStart) {
+  co_await RealSeconds(kSplashEndDelay);
+  // On a slow load the level may not have started yet: wait until its controller has
+  // registered, so there is a level to start or to hide.
+  co_await Until(
+      [this] { return (!async_ || async_->Done()) && LevelManager::Instance && LevelManager::Instance->currentLevel; });
+  splashDone_ = true;
+  LevelControl& level = *LevelManager::Instance->currentLevel;
+  if (firstStart || !Module::CheckNewDay(GameConfig::Data.StartGame)) {
+    level.CallStart();
+    co_return;
+  }
+  if (GameControl::Instance) GameControl::Instance->isGamePlay = false;
+  LevelManager::Instance->PendingGame = true;
+  if (GameControl::Instance) GameControl::Instance->GoToHome();
+}
+
+void GameManager::LoadingDataConfig() {
+  LoadDataConfig();
+  dataLoaded_ = true;
+  // The mix-music band, when the game has one, takes the music switch here.
+}
+
+void GameManager::CountStar() { Run(IECountStar()); }
+
+Routine GameManager::IECountStar() {
+  int total = 0;
+  for (int i = 0; i < LevelCount(); ++i) {
+    total += Prefs::GetInt("StarLevel" + std::to_string(i), 0);
+    if (i % kStarBatch == 0) co_await NextFrame();
+  }
+  for (int i = 0; i < SpecialCount(); ++i) {
+    total += Prefs::GetInt("StarSPC" + std::to_string(i), 0);
+    if (i % kStarBatch == 0) co_await NextFrame();
+  }
+  if (UIMainMenu::Instance) UIMainMenu::Instance->UpdateStar(total);
+}
+
+Routine GameManager::LoadThumb() {
+  co_await NextFrame();
+  Hint = HintModel::Load("HintModel");
+  co_await NextFrame();
+  HintSPC = HintModel::Load("HintSPCModel");
+  const int count = LevelCount();
+  sprThumbs.assign(static_cast<size_t>(count), nullptr);
+  co_await NextFrame();
+  if (count <= 0) co_return;
+  const int c = ((GameConfig::Data.CurrentLevel % count) + count) % count;
+  auto load = [this](int index) {
+    sprThumbs[static_cast<size_t>(index)] = LoadLevelPicture(LevelPicture::Thumbnail, index + 1, false);
+  };
+  load(c);
+  if (UIMainMenu::Instance) UIMainMenu::Instance->UpdateScroll();
+  for (int d = 1;; ++d) {
+    const int lo = c - d, hi = c + d;
+    if (lo < 0 && hi > count - 1) break;
+    if (lo >= 0) {
+      co_await NextFrame();
+      load(lo);
+    }
+    if (hi <= count - 1) {
+      co_await NextFrame();
+      load(hi);
+    }
+    if (UIMainMenu::Instance) UIMainMenu::Instance->UpdateScroll();
+  }
+}
+
+Routine GameManager::LoadThumbSPC() {
+  // One entry per special level, empty when its picture is missing, so no picture moves to
+  // another level's card.
+  const int count = SpecialCount();
+  sprThumbLongSPCs.assign(static_cast<size_t>(std::max(count, 0)), nullptr);
+  sprThumbSPCs.assign(static_cast<size_t>(std::max(count, 0)), nullptr);
+  for (int i = 0; i < count; ++i) {
+    co_await NextFrame();
+    sprThumbLongSPCs[static_cast<size_t>(i)] = LoadLevelPicture(LevelPicture::ThumbnailLong, i + 1, true);
+  }
+  co_await NextFrame();
+  if (UIMainMenu::Instance) UIMainMenu::Instance->UpdateScroll();
+  for (int i = 0; i < count; ++i) {
+    co_await NextFrame();
+    sprThumbSPCs[static_cast<size_t>(i)] = LoadLevelPicture(LevelPicture::Thumbnail, i + 1, true);
+  }
+}
+
+void GameManager::DelayAction(std::function<void()> done) {
+  if (!done) return;
+  AfterReal(kDelayActionSeconds, std::move(done));
+}
+
+void GameManager::SaveData() {
+  // Before the record has been read there is nothing of ours to write: saving the defaults
+  // then would overwrite the player's settings. Without a data folder (a run on an in-memory
+  // store) there is nowhere to keep the file.
+  if (!dataLoaded_ || Prefs::DataFolder().empty()) return;
+  CustomFile::Save(GameConfig::Data, "Config", "DataConfig");
+}
+
+void GameManager::CountDownTime() {
+  if (eventCountDownTime.HasSubscribers()) eventCountDownTime.Raise();
+}
+
+}  // namespace oj

@@ -1,0 +1,49 @@
+// The first scene and the level prefab load as the game has them.
+#include "engine/content/scene_loader.h"
+#include "engine/content/scenes.h"
+#include "game/shell/game_manager.h"
+#include "game/shell/level_control.h"
+#include "game/shell/level_manager.h"
+#include "game/shell/popup_load_scene.h"
+#include "game/shell/sound_manager.h"
+#include "kernel/kernel.h"
+#include "tests/support/engine_fixture.h"
+
+namespace oj::test {
+namespace {
+
+class FirstSceneTest : public EngineTest {};
+
+TEST_F(FirstSceneTest, HoldsTheKernelThenTheGamesManagers) {
+  auto scene = engine().NewDetachedScene("Start");
+  GameObject& root = LoadObjectFile(*scene, Scenes::FileOf("Start"), nullptr, LoadOptions{true});
+  ASSERT_GE(root.transform().childCount(), 2);
+  EXPECT_NE(root.transform().GetChild(0)->gameObject().GetComponent<Kernel>(), nullptr) << "the kernel wakes first";
+  GameObject* game = root.Find("game");
+  ASSERT_NE(game, nullptr);
+  EXPECT_NE(game->GetComponent<GameManager>(), nullptr);
+  EXPECT_NE(game->GetComponent<LevelManager>(), nullptr);
+  auto* sound = game->Find("sound")->GetComponent<SoundManager>();
+  ASSERT_NE(sound, nullptr);
+  EXPECT_EQ(sound->sourceClipSounds.size(), 11u);
+  for (auto& clip : sound->sourceClipSounds) EXPECT_NE(clip, nullptr);
+  EXPECT_EQ(sound->clipPickObjects.size(), 3u);
+  EXPECT_EQ(sound->clipPutObjects.size(), 3u);
+  auto* wipe = game->Find("wipe")->GetComponent<Popup_LoadScene>();
+  ASSERT_NE(wipe, nullptr);
+  EXPECT_TRUE(wipe->mat);
+  EXPECT_EQ(wipe->listTextures.size(), 3u);
+  EXPECT_FALSE(wipe->cols.empty());
+}
+
+TEST_F(FirstSceneTest, TheLevelPrefabGivesCameraAndController) {
+  auto scene = engine().NewDetachedScene("Level");
+  GameObject& root = InstantiatePrefab(*scene, "level", {});
+  auto* level = root.GetComponent<LevelControl>();
+  ASSERT_NE(level, nullptr);
+  EXPECT_TRUE(level->cam);
+  EXPECT_NE(root.Find("face"), nullptr);
+}
+
+}  // namespace
+}  // namespace oj::test
