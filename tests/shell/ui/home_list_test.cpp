@@ -88,7 +88,9 @@ TEST_F(PagerTest, TheLastPageShowsItsCardsAndTheComingSoonPanelBelowThem) {
     EXPECT_EQ(Shown(item), c.shown);
     EXPECT_EQ(item->txt->text, std::to_string(c.page + 1));
     EXPECT_EQ(item->rectComing->gameObject().activeSelf(), c.coming);
-    if (c.coming) EXPECT_EQ(item->rectComing->anchoredPosition().y, c.y);
+    if (c.coming) {
+      EXPECT_EQ(item->rectComing->anchoredPosition().y, c.y);
+    }
   }
 }
 

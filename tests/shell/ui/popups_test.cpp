@@ -167,7 +167,9 @@ TEST_F(ShellPopupsTest, RatingRunsTheChosenActionThenOpensTheStoreForFourStarsOr
     Frames(30);
     EXPECT_EQ(order, std::vector<std::string>{"action"});
     EXPECT_EQ(platform::RecordedUrls().size(), c.store ? 1u : 0u);
-    if (c.store) EXPECT_EQ(platform::RecordedUrls()[0], StorePageUrl());
+    if (c.store) {
+      EXPECT_EQ(platform::RecordedUrls()[0], StorePageUrl());
+    }
   }
 }
 
