@@ -207,6 +207,13 @@ class ContentLoader final : public LoadContext {
         }
       } else if (auto it = ObjectKeys().find(k); it != ObjectKeys().end()) {
         it->second(obj, v, *this);
+      } else if (types::Find(k)) {
+        // A few of the game's components have names in lower case (itemTouchJorv, animScale).
+        if (v.IsSequence()) {
+          for (const DataNode& each : v.items) LoadComponent(obj, k, each, v, true);
+        } else {
+          LoadComponent(obj, k, v, v, false);
+        }
       } else {
         throw ContentError(v, "unknown key '" + k + "' on object '" + obj.name() + "'");
       }

@@ -1,0 +1,94 @@
+// The scratch tool: the surface takes strokes only while the tool is held and the tool
+// finishes on the release after its threshold is crossed.
+#include "engine/scratch/scratch_layer.h"
+#include "engine/scratch/scratch_progress.h"
+#include "engine/scratch/scratch_shape.h"
+#include "game/kit/item/item_game.h"
+#include "tests/kit/kit_level_fixture.h"
+
+namespace oj::test {
+namespace {
+
+class ScratchToolTest : public KitLevelTest {
+ protected:
+  GameObject& LoadSponge(bool withRequirement) {
+    std::string yaml = R"(
+name: root
+children:
+  - {name: tap, at: [4, 8], BoxCollider2D: {size: [1, 1]}, TouchSpriteRenderer: {}}
+  - {name: dirt, at: [0, 2], ScratchLayer: {brushSize: 1.5}, ScratchProgress: {}}
+  - {name: shine, active: false}
+  - name: sponge
+    at: [0, -6]
+    BoxCollider2D: {size: [1, 1]}
+    TouchSpriteRenderer: {}
+    DragDropScratch: {touch: sponge, scratchCard: dirt, eraseProgress: dirt, trfScrath: dirt, progressClean: 0.9, trfEffect: shine)";
+    yaml += withRequirement ? ", touchRequirment: [tap]}\n" : "}\n";
+    GameObject& root = Load(yaml);
+    ScratchShape shape;
+    shape.min = {-1, -1};
+    shape.max = {1, 1};
+    Find(root, "dirt")->GetComponent<ScratchLayer>()->SetShape(shape);
+    return root;
+  }
+  // Scrubs back and forth over the 2 x 2 surface at (0, 2), still holding.
+  void Scrub() {
+    for (float y = 1.0f; y <= 3.01f; y += 0.4f) {
+      MoveTo({-1.3f, y}, 3);
+      MoveTo({1.3f, y}, 3);
+    }
+  }
+};
+
+TEST_F(ScratchToolTest, FinishesOnlyOnTheReleaseAfterTheThreshold) {
+  GameObject& root = LoadSponge(false);
+  auto* sponge = Find(root, "sponge")->GetComponent<ItemGame>();
+  auto* dirt = Find(root, "dirt")->GetComponent<ScratchLayer>();
+  Count(sponge);
+  EXPECT_FALSE(dirt->IsAction) << "the gate is closed until the tool is held";
+
+  // A stroke over the surface with the tool not held changes nothing.
+  Press({-1, 2});
+  MoveTo({1, 2}, 5);
+  Release({1, 2});
+  EXPECT_EQ(dirt->ErasedFraction(), 0);
+
+  Press({0, -6});
+  EXPECT_TRUE(dirt->IsAction);
+  Scrub();
+  EXPECT_GE(Find(root, "dirt")->GetComponent<ScratchProgress>()->progress(), 0.9f);
+  EXPECT_FALSE(Reported(sponge)) << "nothing happens until the release";
+  Release({1.3f, 3});
+  EXPECT_TRUE(Reported(sponge));
+  EXPECT_FALSE(Shown(root, "dirt"));
+  EXPECT_TRUE(Shown(root, "shine"));
+  EXPECT_FALSE(Shown(root, "sponge"));
+}
+
+TEST_F(ScratchToolTest, BelowTheThresholdGoesHomeAndStaysUsable) {
+  GameObject& root = LoadSponge(false);
+  auto* sponge = Find(root, "sponge")->GetComponent<ItemGame>();
+  Count(sponge);
+  Press({0, -6});
+  MoveTo({-1.3f, 2}, 3);
+  MoveTo({1.3f, 2}, 3);
+  Release({1.3f, 2});
+  Seconds(0.3f);
+  EXPECT_FALSE(Reported(sponge));
+  EXPECT_NEAR(At(root, "sponge").y, -6, 0.01);
+  EXPECT_TRUE(root.Find("sponge")->GetComponent<TouchSpriteRenderer>()->enabled());
+}
+
+TEST_F(ScratchToolTest, AnUnmetRequirementKeepsTheGateShutAndTheReleaseIsAWrongMove) {
+  GameObject& root = LoadSponge(true);
+  auto* dirt = Find(root, "dirt")->GetComponent<ScratchLayer>();
+  Press({0, -6});
+  EXPECT_FALSE(dirt->IsAction);
+  Scrub();
+  EXPECT_EQ(dirt->ErasedFraction(), 0);
+  Release({1.3f, 3});
+  EXPECT_EQ(wrongMoves, 1);
+}
+
+}  // namespace
+}  // namespace oj::test
