@@ -34,7 +34,7 @@ void UIButton::ReturnParent() {
 void UIButton::OnPointerDown(PointerEventData&) {
   if (!IsInteractable()) return;
   pressed_ = true;
-  switch (buttonType) {
+  switch (Type) {
     case TypeButton::Bubble:
       transform().SetLocalScale(localScale * kPressScale);
       break;
@@ -50,16 +50,16 @@ void UIButton::OnPointerDown(PointerEventData&) {
 void UIButton::OnPointerUp(PointerEventData&) {
   if (!pressed_) return;
   pressed_ = false;
-  if (buttonType == TypeButton::Bubble) transform().SetLocalScale(localScale);
+  if (Type == TypeButton::Bubble) transform().SetLocalScale(localScale);
 }
 
 void UIButton::OnPointerClick(PointerEventData&) {
-  if (buttonType == TypeButton::Animator || !IsInteractable()) return;
+  if (Type == TypeButton::Animator || !IsInteractable()) return;
   OnClick();
 }
 
 void UIButton::OnDisable() {
-  if (pressed_ && buttonType == TypeButton::Bubble) transform().SetLocalScale(localScale);
+  if (pressed_ && Type == TypeButton::Bubble) transform().SetLocalScale(localScale);
   pressed_ = false;
 }
 

@@ -2,7 +2,7 @@
 // The game's button. A press shows itself by the button's type; a click plays the click sound and
 // runs the click listeners: those bound in the scene, then the one that code set.
 //
-//   UIButton: {buttonType: Bubble, ClickEvent: [popup.OnHide]}
+//   UIButton: {Type: Bubble, ClickEvent: [popup.OnHide]}
 //
 // Bubble grows to 1.1 times its rest scale while held; Lock shows nothing; Animator plays the
 // state "Base Layer.action", whose clip calls OnClick at its end (the pointer's click does
@@ -20,7 +20,7 @@ namespace oj {
 OJ_ENUM(TypeButton, Bubble = 0, Lock = 1, Animator = 2)
 
 class UIButton : public Behaviour, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler {
-  DESCRIBE(UIButton, Behaviour, Optional(buttonType, animator, interactable, ClickEvent), Calls(OnClick))
+  DESCRIBE(UIButton, Behaviour, Optional(Type, animator, interactable, ClickEvent), Calls(OnClick))
 
   // Replaces every listener that code added with `action`; listeners bound in the scene stay.
   void SetUpEvent(std::function<void()> action);
@@ -37,7 +37,7 @@ class UIButton : public Behaviour, public PointerDownHandler, public PointerUpHa
   bool IsInteractable() const;
 
   Ref<Transform> parent;  // the parent when it started
-  TypeButton buttonType = TypeButton::Bubble;  // how a press shows (the button's Type)
+  TypeButton Type = TypeButton::Bubble;  // how a press shows
   Ref<oj::Animator> animator;  // Animator buttons; taken from the object on first press
   Vec3 localScale{1, 1, 1};    // the rest scale
   bool interactable = true;
