@@ -1,5 +1,7 @@
 #include "game/levels/level006/level6_clean_water.h"
 
+#include <algorithm>
+
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
 #include "game/kit/drag/carry.h"
@@ -36,7 +38,7 @@ void Level6_CleanWater::OnDrag() {
   carry::Follow(touch->myTransform(), {0, y, 0});
   if (y < kBandBottom || y > kBandTop || currentTime <= 0) return;
   currentTime -= Behaviour::time().delta;
-  col.a = time > 0 ? currentTime / time : 0.0f;
+  col.a = time > 0 ? std::max(0.0f, currentTime / time) : 0.0f;
   ApplyColour();
 }
 
