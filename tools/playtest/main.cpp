@@ -24,7 +24,9 @@ int EachSceneApart(const oj::playtest::Options& options, int (*command)(const oj
     if (child == 0) {
       oj::playtest::Options one = options;
       one.scenes = {scene};
-      std::_Exit(command(one) ? 1 : 0);
+      int failed = command(one);
+      std::fflush(stdout);
+      std::_Exit(failed ? 1 : 0);
     }
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) < 0) {
