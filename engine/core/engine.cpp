@@ -167,7 +167,8 @@ std::vector<GameObject*> Engine::FindWithTag(std::string_view tag) const {
 
 GameObject* Engine::Clone(const GameObject& original, Scene& scene, Transform* parent,
                           std::vector<std::pair<const GameObject*, GameObject*>>& map) {
-  GameObject* copy = CreateObjectIn(scene, original.name(), parent, true);
+  // Only the top copy is held until the whole subtree exists: releasing it wakes the rest.
+  GameObject* copy = CreateObjectIn(scene, original.name(), parent, map.empty());
   copy->active_ = original.active_;
   copy->tag_ = original.tag_;
   copy->layer = original.layer;

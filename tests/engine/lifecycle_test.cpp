@@ -149,14 +149,17 @@ TEST_F(LifecycleTest, InstantiateCopiesFieldsWakesAtOnceAndStartsLater) {
   auto* child = Make("child", &o->transform());
   auto* p = o->AddComponent<Probe>();
   p->tag = "t";
+  child->AddComponent<Probe>()->tag = "c";
   engine().Step();
   journal.clear();
   GameObject* copy = engine().Instantiate(*o);
-  EXPECT_EQ(journal, (std::vector<std::string>{"t.awake", "t.enable"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"t.awake", "t.enable", "c.awake", "c.enable"}))
+      << "the copy's children wake with it";
   EXPECT_NE(copy->Find("child"), nullptr);
   EXPECT_NE(copy->Find("child"), child);
+  EXPECT_TRUE(copy->Find("child")->activeInHierarchy());
   engine().Step();
-  EXPECT_EQ(journal.back(), "t.start");
+  EXPECT_EQ(journal, (std::vector<std::string>{"t.awake", "t.enable", "c.awake", "c.enable", "t.start", "c.start"}));
 }
 
 TEST_F(LifecycleTest, CallsByNameUseGameTime) {

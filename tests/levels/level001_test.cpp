@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/scenes.h"
+#include "engine/core/asset.h"
 #include "tests/support/engine_fixture.h"
 
 namespace oj {
 namespace {
 
-class Level001Test : public test::EngineTest {};
+class Level001Test : public test::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Resources::SetRoot(OJ_SOURCE_DIR);
+  }
+};
 
 // Without a remote value for the layout (nothing fetched, no text at all) the bag still
 // unpacks, onto the fixed landing points.

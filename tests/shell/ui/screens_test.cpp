@@ -9,6 +9,7 @@
 #include "engine/core/asset.h"
 #include "engine/core/prefs.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_mask.h"
 #include "game/shell/level_manager.h"
 #include "game/shell/localize_manager.h"
 #include "game/shell/ui/dialog_manager.h"
@@ -55,9 +56,14 @@ class ShellScreensTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) harness->Frame();
   }
 
-  // Every shown, clickable button under `root`, in canvas units of its canvas.
-  std::vector<std::pair<std::string, UiRect>> Buttons(GameObject& root) {
-    std::vector<std::pair<std::string, UiRect>> out;
+  struct Found {
+    std::string path;
+    UiRect rect;        // what shows of it, canvas units
+    bool whole = true;  // nothing of it is clipped away
+  };
+  // Every shown, clickable button under `root`, as much of it as its masks let show.
+  std::vector<Found> Buttons(GameObject& root) {
+    std::vector<Found> out;
     for (UIButton* b : root.GetComponentsInChildren<UIButton>()) {
       if (!b->isActiveAndEnabled()) continue;
       auto* rt = b->gameObject().GetComponent<RectTransform>();
@@ -65,8 +71,13 @@ class ShellScreensTest : public ::testing::Test {
       if (!rt || !canvas) continue;
       if (b->transform().lossyScale().x < 0.5f) continue;  // shrunk away (back-to-newest at the top)
       UiRect r = rt->WorldBounds();
+      UiRect shown = r;
+      for (Transform* t = b->transform().parent(); t; t = t->parent())
+        if (t->gameObject().GetComponent<RectMask2D>())
+          shown = shown.Intersect(t->gameObject().GetComponent<RectTransform>()->WorldBounds());
+      if (shown.width() <= 0 || shown.height() <= 0) continue;  // scrolled out of the list's view
       float s = canvas->scaleFactor();
-      out.push_back({b->gameObject().Path(), {r.min / s, r.size / s}});
+      out.push_back({b->gameObject().Path(), {shown.min / s, shown.size / s}, shown == r});
     }
     return out;
   }
@@ -123,9 +134,11 @@ TEST_F(ShellScreensTest, EveryScreenInFourLanguagesHasThumbSizedButtonsClearOfTh
       harness->Shot(s.name + "-" + languages[lang]);
       GameObject& root = s.popup ? DialogManager::Instance->gameObject() : UIControl::Instance->gameObject();
       GameObject& checked = s.name == "home" ? UIMainMenu::Instance->gameObject() : root;
-      for (auto& [path, r] : Buttons(checked)) {
+      for (auto& [path, r, whole] : Buttons(checked)) {
         SCOPED_TRACE(s.name + " " + languages[lang] + ": " + path);
-        EXPECT_GE(std::min(r.width(), r.height()), kMinButton - 0.5f);
+        if (whole) {
+          EXPECT_GE(std::min(r.width(), r.height()), kMinButton - 0.5f);
+        }
         EXPECT_GE(r.min.y, kBanner) << "under the banner strip";
         if (s.popup) {
           float canvasWidth = 1080;
