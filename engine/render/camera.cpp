@@ -33,6 +33,8 @@ void Camera::SetTargetTexture(std::shared_ptr<RenderTexture> target) {
   engine().MarkVisualChange();
 }
 
+Camera::~Camera() { std::erase(Cameras(), this); }
+
 void Camera::OnEnable() { Cameras().push_back(this); }
 void Camera::OnDisable() { std::erase(Cameras(), this); }
 

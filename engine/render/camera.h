@@ -57,6 +57,8 @@ class Camera : public Component {
   // Whether objects of this layer (GameObject::layer, 0..31) are drawn by this camera.
   bool Draws(int layer) const { return layer < 0 || layer > 31 || (cullingMask >> layer) & 1; }
 
+  // A camera destroyed without being disabled first (its scene dropped whole) leaves the list.
+  ~Camera() override;
   void OnEnable() override;
   void OnDisable() override;
 
