@@ -13,4 +13,5 @@ done
 "$pt" monkey --seed 7 --gestures 200
 shots=$(mktemp -d)
 "$pt" script tests/fixtures/scenes/fixture-walk.yaml Fixture --shots "$shots"
+"$pt" script tools/playtest/scripts/sdk_test.yaml SdkTest --shots "$shots"
 rm -rf "$shots"
