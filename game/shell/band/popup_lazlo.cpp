@@ -11,13 +11,26 @@ namespace oj {
 namespace {
 constexpr const char* kName = "popup_mixmusic";
 constexpr const char* kPlacement = "mixmusic";
+constexpr float kStageHeight = 1920;  // canvas units the stage is laid out for
 }  // namespace
 
 void Popup_Lazlo::Start() {
   if (btnSetting) btnSetting->SetUpEvent([this] { OnSetting(); });
 }
 
+void Popup_Lazlo::FitStage() {
+  if (!rectStage) return;
+  rectStage->transform().SetLocalScale(Vec3(1));
+  rectStage->SetSizeDelta({rectStage->sizeDelta().x, 0});
+  rectStage->ForceLayout();
+  const float height = rectStage->rect().height();
+  if (height <= 0 || height >= kStageHeight) return;
+  rectStage->SetSizeDelta({rectStage->sizeDelta().x, kStageHeight - height});
+  rectStage->transform().SetLocalScale(Vec3(height / kStageHeight, height / kStageHeight, 1));
+}
+
 void Popup_Lazlo::CallStart() {
+  FitStage();
   BandManager* band = BandManager::Instance.get();
   for (size_t i = 0; i < taskLazlos.size(); ++i)
     if (taskLazlos[i]) {

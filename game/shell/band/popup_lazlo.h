@@ -5,6 +5,7 @@
 // clears every mute and solo made here).
 #include <vector>
 
+#include "engine/ui/rect_transform.h"
 #include "game/shell/band/task_band.h"
 #include "game/shell/band/task_lazlo.h"
 #include "game/shell/ui/dialog.h"
@@ -13,7 +14,7 @@
 namespace oj {
 
 class Popup_Lazlo : public Dialog {
-  DESCRIBE(Popup_Lazlo, Dialog, Required(taskLazlos, taskBands), Optional(btnSetting), Calls(OnSetting))
+  DESCRIBE(Popup_Lazlo, Dialog, Required(taskLazlos, taskBands), Optional(btnSetting, rectStage), Calls(OnSetting))
 
   void CallStart();
   void OnHide() override;
@@ -30,9 +31,15 @@ class Popup_Lazlo : public Dialog {
   std::vector<Ref<TaskLazlo>> taskLazlos;  // the performers, in slot order
   std::vector<Ref<TaskBand>> taskBands;    // the tray's icons
   Ref<UIButton> btnSetting;
+  // The performers and the tray, laid out on a 1080 x 1920 stage; on a screen shorter than that
+  // the stage shrinks to fit it, on a taller one it stretches with the backdrop's risers.
+  Ref<RectTransform> rectStage;
 
  protected:
   void Start() override;
+
+ private:
+  void FitStage();
 };
 
 }  // namespace oj

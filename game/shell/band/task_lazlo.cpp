@@ -112,7 +112,6 @@ void TaskLazlo::Dress(const std::string& name) {
   if (auto own = data.FindSkin(look)) worn->AddSkin(*own);
   s.SetSkin(worn);
   s.SetSlotsToSetupPose();
-  anim->state().Apply(s);
 }
 
 void TaskLazlo::Play(const std::string& name, std::function<void()> then) {
@@ -123,6 +122,11 @@ void TaskLazlo::Play(const std::string& name, std::function<void()> then) {
   auto entry = anim->state().SetAnimation(0, name, true);
   if (!entry) return;
   currentAnimation_ = name;
+  // Slots start from the setup pose, so nothing an earlier animation keyed (a singing mouth)
+  // stays on in one that does not key it.
+  Skeleton& s = anim->skeleton();
+  s.SetSlotsToSetupPose();
+  anim->state().Apply(s);
   if (then) pending_ = Run(After(entry->AnimationEnd(), std::move(then)));
 }
 
