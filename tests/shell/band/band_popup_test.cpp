@@ -10,9 +10,11 @@
 #include "engine/core/asset.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "engine/input/input.h"
 #include "game/shell/band/band_manager.h"
 #include "game/shell/band/popup_lazlo.h"
 #include "game/shell/ui/dialog_manager.h"
+#include "game/shell/ui/ui_main_menu.h"
 #include "tools/playtest/harness.h"
 
 namespace oj::test {
@@ -228,6 +230,50 @@ TEST_F(BandPopupTest, ADamagedLineUpOpensAsAnEmptyBand) {
   Performer(p, 6).OnDrop(&Icon(p, Cello));
   band.SaveBand();
   EXPECT_EQ(Prefs::GetString("BandSave"), "8888886");
+}
+
+TEST_F(BandPopupTest, TheHomeButtonDragsWithinItsMarksSnapsToASideAndOpensTheBand) {
+  MakeBand(nullptr);
+  UIMainMenu::Instance->CallStart();
+  Frames(30);
+  GameObject& home = UIMainMenu::Instance->gameObject();
+  auto x = [&](const char* path) { return home.Find(path)->transform().position().x; };
+  auto y = [&](const char* path) { return home.Find(path)->transform().position().y; };
+  EXPECT_NEAR(x("band"), x("marks/right"), 0.5f) << "it rests at its side";
+
+  // Screen pixels have their origin at the top left; the UI's world has it at the bottom left.
+  const float height = 960;  // the window's
+  auto& input = harness->engine().system<Input>();
+  auto at = [&](float wx, float wy) { return Vec2(wx, height - wy); };
+  Vec2 p = at(x("band"), y("band"));
+  input.InjectPointer(platform::EventKind::PointerDown, p);
+  Frames(2);
+  // Far up and to the left, past every mark: it follows, held inside them.
+  for (int i = 1; i <= 30; ++i) {
+    input.InjectPointer(platform::EventKind::PointerMove, p + Vec2(-20.0f * i, -20.0f * i));
+    Frames(1);
+    EXPECT_GE(x("band"), x("marks/left") - 0.5f);
+    EXPECT_LE(y("band"), y("marks/top") + 0.5f);
+  }
+  EXPECT_NEAR(x("band"), x("marks/left"), 0.5f);
+  EXPECT_NEAR(y("band"), y("marks/top"), 0.5f);
+  // Let go right of the middle: it snaps right.
+  input.InjectPointer(platform::EventKind::PointerMove, at(x("marks/center") + 40, y("marks/center")));
+  Frames(1);
+  input.InjectPointer(platform::EventKind::PointerUp, at(x("marks/center") + 40, y("marks/center")));
+  Frames(30);
+  EXPECT_NEAR(x("band"), x("marks/right"), 0.5f);
+  EXPECT_EQ(DialogManager::Instance->GetDialog<Popup_Lazlo>(), nullptr) << "a drag is no tap";
+
+  p = at(x("band"), y("band"));
+  input.InjectPointer(platform::EventKind::PointerDown, p);
+  Frames(2);
+  input.InjectPointer(platform::EventKind::PointerUp, p);
+  Frames(40);
+  auto* popup = DialogManager::Instance->GetDialog<Popup_Lazlo>();
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(popup->gameObject().activeInHierarchy());
+  harness->Shot("opened-from-home");
 }
 
 }  // namespace
