@@ -40,11 +40,54 @@ void WaitForLevel(Harness& h, const std::string& scene) {
       return;
     h.Frame();
   }
-  throw StepFailed(scene + ": the level never opened");
+  LevelManager* lm = LevelManager::Instance.get();
+  GameControl* gc = GameControl::Instance.get();
+  throw StepFailed(scene + ": the level never opened (the game shows " + h.engine().activeScene().name() +
+                   (lm && lm->PendingGame ? ", frozen" : "") + (gc && !gc->isGamePlay ? ", not in play" : "") +
+                   (h.engine().suspended() ? ", suspended" : "") + ")");
 }
 
 std::filesystem::path WalkthroughOf(const std::string& scene) {
   return Scenes::FileOf(scene).parent_path() / "walkthrough.yaml";
+}
+
+PlayerOptions PlayerOptionsFor(const Options& o) {
+  return PlayerOptions{.aimError = o.seed ? 0.15f : 0.0f, .seed = static_cast<unsigned>(o.seed)};
+}
+
+namespace {
+bool IsGesture(const Step& s) {
+  return s.kind != StepKind::Picture && s.kind != StepKind::Shot && s.kind != StepKind::Wait;
+}
+}  // namespace
+
+void PlayToWin(Harness& h, Player& player, const std::vector<Step>& steps,
+               const std::function<void(const Step&)>& afterGesture) {
+  if (steps.empty()) throw StepFailed(h.scene() + ": no walkthrough");
+  ConsoleCapture capture;
+  size_t last = steps.size() - 1;
+  while (last > 0 && !IsGesture(steps[last])) --last;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    player.Play(steps[i]);
+    if (!capture.Errors().empty()) throw StepFailed(steps[i].where + ": error logged: " + capture.Errors().front());
+    if (i < last && LevelWon()) throw StepFailed(steps[i].where + ": won before the last gesture");
+    if (i < last && afterGesture && IsGesture(steps[i])) {
+      afterGesture(steps[i]);
+      if (!capture.Errors().empty()) throw StepFailed(steps[i].where + ": error logged: " + capture.Errors().front());
+    }
+    if (i == last) {
+      for (int f = 0; f < kWinTimeout * kFramesPerSecond && !LevelWon(); ++f) h.Frame();
+      if (!LevelWon())
+        throw StepFailed(steps[i].where + ": not won after the last gesture; " + std::to_string(ItemsLeft()) +
+                         " counted items left");
+    }
+  }
+}
+
+int ReportScene(const std::string& name, const std::string& problem) {
+  std::printf("%s %s%s%s\n", name.c_str(), problem.empty() ? "ok" : "FAILED", problem.empty() ? "" : " ",
+              problem.c_str());
+  return problem.empty() ? 0 : 1;
 }
 
 int Win(const Options& o) {
@@ -54,32 +97,15 @@ int Win(const Options& o) {
     std::string problem;
     try {
       auto steps = LoadSteps(WalkthroughOf(name));
-      if (steps.empty()) throw StepFailed(name + ": no walkthrough");
       Harness h(o, name, Harness::Start::ThroughTheGame);
       WaitForLevel(h, name);
-      Player player(h, PlayerOptions{.aimError = o.seed ? 0.15f : 0.0f, .seed = static_cast<unsigned>(o.seed)});
-      size_t last = steps.size() - 1;
-      while (last > 0 && (steps[last].kind == StepKind::Picture || steps[last].kind == StepKind::Shot ||
-                          steps[last].kind == StepKind::Wait))
-        --last;
-      for (size_t i = 0; i < steps.size(); ++i) {
-        player.Play(steps[i]);
-        if (!capture.Errors().empty()) throw StepFailed(steps[i].where + ": error logged: " + capture.Errors().front());
-        if (i < last && LevelWon()) throw StepFailed(steps[i].where + ": won before the last gesture");
-        if (i == last) {
-          for (int f = 0; f < kWinTimeout * kFramesPerSecond && !LevelWon(); ++f) h.Frame();
-          if (!LevelWon())
-            throw StepFailed(steps[i].where + ": not won after the last gesture; " + std::to_string(ItemsLeft()) +
-                             " counted items left");
-        }
-      }
+      Player player(h, PlayerOptionsFor(o));
+      PlayToWin(h, player, steps);
     } catch (const std::exception& e) {
       problem = e.what();
     }
     if (problem.empty() && !capture.Errors().empty()) problem = "error logged: " + capture.Errors().front();
-    std::printf("%s %s%s%s\n", name.c_str(), problem.empty() ? "ok" : "FAILED", problem.empty() ? "" : " ",
-                problem.c_str());
-    failures += problem.empty() ? 0 : 1;
+    failures += ReportScene(name, problem);
   }
   return failures;
 }
