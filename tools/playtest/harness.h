@@ -66,6 +66,7 @@ class Harness : public Driver {
   static constexpr const char* kAdEarned = "ad:earned";
 
  private:
+  Vec2 ScreenSize() const { return {static_cast<float>(window_->width()), static_cast<float>(window_->height())}; }
   Options options_;
   std::string scene_;
   std::filesystem::path data_;

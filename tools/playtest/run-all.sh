@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs the playtest commands that CI checks over every scene: content validation, each
 # walkthrough with five seeds at three screen sizes, the walkthroughs interrupted, random play,
-# a campaign through every level, and the fixture scene. The runs after validation are
-# independent, so they go side by side, at most one per core (OJ_JOBS sets another bound); each
-# run's output is printed whole, in order, once all have ended.
+# a campaign through every level, the fixture scene, the SDK test scene and the band toy played
+# from the home screen. The runs after validation are independent, so they go side by side, at
+# most one per core (OJ_JOBS sets another bound); each run's output is printed whole, in order,
+# once all have ended.
 set -euo pipefail
 build=${1:-build}
 pt="$build/playtest"
@@ -33,6 +34,8 @@ for size in 540x960 540x1200 720x960; do
 done
 runs+=("monkey --seed 7 --gestures 200")
 runs+=("script tests/fixtures/scenes/fixture-walk.yaml Fixture --shots $work/shots")
+runs+=("script tools/playtest/scripts/sdk_test.yaml SdkTest --shots $work/shots")
+runs+=("script tools/playtest/scripts/band.yaml --shots $work/shots")
 
 one() {
   local n=$1
