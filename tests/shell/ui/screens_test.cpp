@@ -119,9 +119,14 @@ TEST_F(ShellScreensTest, EveryScreenInFourLanguagesHasThumbSizedButtonsClearOfTh
         p->CallStart();
         p->OnStar4();
       }));
-  add("setting", popup(static_cast<Popup_Setting*>(nullptr), [](Popup_Setting* p) { p->CallStart(); }));
+  // The language is chosen here through the manager; the chooser shows it as after a choice.
+  add("setting", popup(static_cast<Popup_Setting*>(nullptr), [](Popup_Setting* p) {
+        p->CallStart();
+        p->OnShowLanguage();
+      }));
   add("setting-languages", popup(static_cast<Popup_Setting*>(nullptr), [](Popup_Setting* p) {
         p->CallStart();
+        p->OnShowLanguage();
         p->OnLanguage();
       }));
 
