@@ -18,7 +18,8 @@ void LocalReview::RequestReviewFlow(std::function<void(const TaskResult<std::sha
   });
 }
 
-void LocalReview::LaunchReviewFlow(std::shared_ptr<ReviewInfo> info, std::function<void(const TaskResult<bool>&)> done) {
+void LocalReview::LaunchReviewFlow(std::shared_ptr<ReviewInfo> info,
+                                   std::function<void(const TaskResult<bool>&)> done) {
   bool fail = ShouldFail("launchReviewFlow") || !info;
   Write("launchReviewFlow", {{"token", info ? info->token : ""}});
   Answer([done, fail] {

@@ -20,7 +20,8 @@ class ReviewSdk {
  public:
   virtual ~ReviewSdk() = default;
   virtual void RequestReviewFlow(std::function<void(const TaskResult<std::shared_ptr<ReviewInfo>>&)> done) = 0;
-  virtual void LaunchReviewFlow(std::shared_ptr<ReviewInfo> info, std::function<void(const TaskResult<bool>&)> done) = 0;
+  virtual void LaunchReviewFlow(std::shared_ptr<ReviewInfo> info,
+                                std::function<void(const TaskResult<bool>&)> done) = 0;
 };
 
 class LocalReview : public StandIn, public ReviewSdk {

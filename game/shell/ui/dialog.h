@@ -43,8 +43,8 @@ class Dialog : public Behaviour {
   // The end of the hide clip: each popup closes itself through the manager.
   virtual void OnBackPressed() {}
 
-  bool onKill = false;  // destroy the popup object when it closes instead of keeping it
-  Ref<Animator> anim;   // opening, "idle" and hide clips; none: taken from the object
+  bool onKill = false;    // destroy the popup object when it closes instead of keeping it
+  Ref<Animator> anim;     // opening, "idle" and hide clips; none: taken from the object
   std::string TimeSpent;  // UTC time of the last opening, as the game's date text
 
  protected:

@@ -19,7 +19,7 @@ class Popup_Hint : public Dialog {
   void OnHide() override;
   void OnBackPressed() override;
 
-  Ref<Image> imgBase;             // the hint picture
+  Ref<Image> imgBase;              // the hint picture
   std::vector<Ref<Text>> txtHint;  // the caption slots
 };
 

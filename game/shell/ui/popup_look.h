@@ -11,7 +11,6 @@
 
 namespace oj {
 
-
 // The text of `key` in the current language and its font; the key itself without a table.
 void ShowLocalized(Text& text, const std::string& key, const std::string& bonus = {});
 

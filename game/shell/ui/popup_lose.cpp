@@ -31,7 +31,8 @@ void Popup_Lose::Start() {
 
 void Popup_Lose::CallStart() {
   if (SoundManager::Instance && SoundManager::Instance->sourceMusic) SoundManager::Instance->sourceMusic->volume = 0;
-  if (CameraFit::Instance && CameraFit::Instance->screenshotSprite) img->SetSprite(CameraFit::Instance->screenshotSprite);
+  if (CameraFit::Instance && CameraFit::Instance->screenshotSprite)
+    img->SetSprite(CameraFit::Instance->screenshotSprite);
   ShowMediumBanner();
   bool paid = Prefs::GetInt("TheFirstLose") == 1;
   rectAds->gameObject().SetActive(paid);
@@ -87,14 +88,14 @@ void Popup_Lose::OnRevive() {
                                                          ScreenTracking::lose, "out_of_time");
         },
         {},
-        QevVessaTracking::LogEventVideoRewarded(LocationTracking::ingame, ScreenTracking::lose, "out_of_time",
-                                                "revive", "revive"),
+        QevVessaTracking::LogEventVideoRewarded(LocationTracking::ingame, ScreenTracking::lose, "out_of_time", "revive",
+                                                "revive"),
         [] { QevVessaTracking::LogEventCompleteReward(); });
   } else {
     OnlyOneEventClose(&ReviveAction);
     OnHide();
-    QevVessaTracking::LogEventSpendVirtualCurrency("revive_out_of_time", LocationTracking::ingame,
-                                                   ScreenTracking::lose, "out_of_time");
+    QevVessaTracking::LogEventSpendVirtualCurrency("revive_out_of_time", LocationTracking::ingame, ScreenTracking::lose,
+                                                   "out_of_time");
   }
   QevVessaTracking::LogEventClickIconShortcut(LocationTracking::ingame, ScreenTracking::lose, "revive",
                                               "button_revive");

@@ -18,8 +18,8 @@ class Popup_Lose : public Dialog {
   DESCRIBE(Popup_Lose, Dialog, Required(btnHome, btnRestart, btnRevive, img, txtRevive, rectAds), Optional(mat),
            Calls(OnHome, OnRestart, OnRevive, CallShine))
 
-  static constexpr float kShineFirst = 1.0f;    // real seconds to the first sweep
-  static constexpr float kShineRepeat = 2.5f;   // seconds between sweeps
+  static constexpr float kShineFirst = 1.0f;     // real seconds to the first sweep
+  static constexpr float kShineRepeat = 2.5f;    // seconds between sweeps
   static constexpr float kShineSeconds = 0.75f;  // one sweep
 
   void CallStart();
@@ -34,9 +34,9 @@ class Popup_Lose : public Dialog {
   Ref<UIButton> btnHome;
   Ref<UIButton> btnRestart;
   Ref<UIButton> btnRevive;
-  Ref<Image> img;          // the level's picture
-  Ref<Text> txtRevive;     // "+60s" or "FREE"
-  Ref<RectTransform> rectAds;  // the video badge: shown, a revive costs a video
+  Ref<Image> img;                 // the level's picture
+  Ref<Text> txtRevive;            // "+60s" or "FREE"
+  Ref<RectTransform> rectAds;     // the video badge: shown, a revive costs a video
   std::shared_ptr<Material> mat;  // the revive button's shine, float "_ShineLocation"
 
  protected:

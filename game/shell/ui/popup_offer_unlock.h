@@ -11,7 +11,6 @@
 
 namespace oj {
 
-
 class Popup_OfferUnlock : public Dialog {
   DESCRIBE(Popup_OfferUnlock, Dialog, Required(btnPlay, img, txtLevel, txtDescription), Calls(OnPlay))
 

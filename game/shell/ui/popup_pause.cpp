@@ -47,8 +47,7 @@ void SkipRewarded() {
   }
   if (GameManager::Instance) GameManager::Instance->CountStar();
   if (LevelControl* level = PlayedLevel()) level->TrackingLevelEnd("next_level");
-  QevVessaTracking::LogEventEarnVirtualCurrency("skip_level", LocationTracking::ingame, ScreenTracking::pause,
-                                                "pause");
+  QevVessaTracking::LogEventEarnVirtualCurrency("skip_level", LocationTracking::ingame, ScreenTracking::pause, "pause");
   QevVessaTracking::LogEventSpendVirtualCurrency("skip_level", LocationTracking::ingame, ScreenTracking::ingame,
                                                  "ingame");
 }
@@ -121,8 +120,8 @@ void Popup_Pause::OnVibration() {
 void Popup_Pause::OnHome() {
   OnlyOneEventClose(&GoHomeFromLevel);
   OnHide();
-  VessaPollaviAdsManager::ShowInterstitial(
-      [] {}, QevVessaTracking::LogEventShowInterstitial(LocationTracking::ingame, ScreenTracking::ingame, "go_to_home"));
+  VessaPollaviAdsManager::ShowInterstitial([] {}, QevVessaTracking::LogEventShowInterstitial(
+                                                      LocationTracking::ingame, ScreenTracking::ingame, "go_to_home"));
   Click("button_go_to_home");
 }
 

@@ -11,7 +11,6 @@
 
 namespace oj {
 
-
 class Popup_Pause : public Dialog {
   DESCRIBE(Popup_Pause, Dialog,
            Required(btnMusic, btnSound, btnVibration, imgHandleMusic, imgHandleSound, imgHandleVibration,

@@ -13,7 +13,6 @@
 
 namespace oj {
 
-
 class Popup_Rate : public Dialog {
   DESCRIBE(Popup_Rate, Dialog,
            Required(btnRate, btnStar1, btnStar2, btnStar3, btnStar4, btnStar5, imgStars, sprOnStar, sprOffStar),

@@ -27,8 +27,7 @@ std::vector<LocalizeType> OtherLanguages() {
 }
 
 void Click(const std::string& shortcut) {
-  QevVessaTracking::LogEventClickIconShortcut(LocationTracking::outgame, ScreenTracking::outgame, "settings",
-                                              shortcut);
+  QevVessaTracking::LogEventClickIconShortcut(LocationTracking::outgame, ScreenTracking::outgame, "settings", shortcut);
 }
 }  // namespace
 

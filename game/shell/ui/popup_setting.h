@@ -13,15 +13,13 @@
 
 namespace oj {
 
-
 class Popup_Setting : public Dialog {
   DESCRIBE(Popup_Setting, Dialog,
            Required(btnMusic, btnSound, btnVibration, imgHandleMusic, imgHandleSound, imgHandleVibration,
-                    sprOnOffHandle, btnLanguage, txtLanguage, rectLanguage, rectLanguages, txtLanguages,
-                    btnLanguages),
+                    sprOnOffHandle, btnLanguage, txtLanguage, rectLanguage, rectLanguages, txtLanguages, btnLanguages),
            Calls(OnMusic, OnSound, OnVibration, OnLanguage, RateUs))
 
-  static constexpr Vec2 kFolded{380, 108};    // the chooser's frame, canvas units
+  static constexpr Vec2 kFolded{380, 108};  // the chooser's frame, canvas units
   static constexpr Vec2 kUnfolded{380, 340};
 
   void CallStart();

@@ -74,7 +74,8 @@ void Popup_Win::CallStart(bool levelNew) {
   if (SoundManager::Instance) SoundManager::Instance->OnMusic(false);
   SetIsOnCloseComplele(true);
   LevelNew = levelNew;
-  if (CameraFit::Instance && CameraFit::Instance->screenshotSprite) img->SetSprite(CameraFit::Instance->screenshotSprite);
+  if (CameraFit::Instance && CameraFit::Instance->screenshotSprite)
+    img->SetSprite(CameraFit::Instance->screenshotSprite);
   if (Module::CheckLongScreen()) ShowMediumBanner();
   LevelControl* level = PlayedLevel();
   int stars = level ? level->Star : 0;

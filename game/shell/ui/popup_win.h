@@ -14,7 +14,6 @@
 
 namespace oj {
 
-
 class Popup_Win : public Dialog {
   DESCRIBE(Popup_Win, Dialog, Required(btnHome, btnRestart, btnNextLevel, img, imgStar, sprOnOff, txt),
            Calls(OnHome, OnRestart, OnNextLevel))
@@ -33,10 +32,10 @@ class Popup_Win : public Dialog {
   Ref<UIButton> btnHome;
   Ref<UIButton> btnRestart;
   Ref<UIButton> btnNextLevel;
-  Ref<Image> img;                                // the finished level's picture
-  std::vector<Ref<Image>> imgStar;               // star images, in order
+  Ref<Image> img;                                 // the finished level's picture
+  std::vector<Ref<Image>> imgStar;                // star images, in order
   std::vector<std::shared_ptr<Sprite>> sprOnOff;  // 0: earned star, 1: missing star
-  Ref<Text> txt;                                 // the praise
+  Ref<Text> txt;                                  // the praise
   bool LevelNew = false;
 
  protected:

@@ -61,7 +61,8 @@ void ScrollOptimal::Cheat() {
   float step = WidthItem + space;
   maxWidthContent = leftContent + step * static_cast<float>(maxItem - 1) + rightContent;
   contents->SetSizeWithCurrentAnchors(UiAxis::Horizontal, maxWidthContent);
-  maxWidthItem = maxWidthContent - rightContent - step * static_cast<float>(static_cast<int>(rectTransforms.size()) - 1);
+  maxWidthItem =
+      maxWidthContent - rightContent - step * static_cast<float>(static_cast<int>(rectTransforms.size()) - 1);
   for (size_t p = 0; p < itemscrolls.size(); ++p)
     if (itemscrolls[p]) {
       itemscrolls[p]->index = -1;

@@ -36,10 +36,10 @@ class UIButton : public Behaviour, public PointerDownHandler, public PointerUpHa
   // Its own flag and every canvas group above it.
   bool IsInteractable() const;
 
-  Ref<Transform> parent;  // the parent when it started
+  Ref<Transform> parent;                 // the parent when it started
   TypeButton Type = TypeButton::Bubble;  // how a press shows
-  Ref<oj::Animator> animator;  // Animator buttons; taken from the object on first press
-  Vec3 localScale{1, 1, 1};    // the rest scale
+  Ref<oj::Animator> animator;            // Animator buttons; taken from the object on first press
+  Vec3 localScale{1, 1, 1};              // the rest scale
   bool interactable = true;
   Event<> ClickEvent;
 

@@ -125,8 +125,8 @@ void UIControl::OnAddTime() {
         if (LevelControl* level = PlayedLevel()) level->AddTime(kAddSeconds);
       },
       {},
-      QevVessaTracking::LogEventVideoRewarded(LocationTracking::ingame, ScreenTracking::ingame, "add_time",
-                                              "add_time", "add_time"),
+      QevVessaTracking::LogEventVideoRewarded(LocationTracking::ingame, ScreenTracking::ingame, "add_time", "add_time",
+                                              "add_time"),
       [] { QevVessaTracking::LogEventCompleteReward(); });
   Click("addtime", "button_addtime");
 }

@@ -16,8 +16,7 @@
 namespace oj {
 
 class UIControl : public Behaviour {
-  DESCRIBE(UIControl, Behaviour,
-           Required(btnHome, btnNextLevel, btnHint, btnAddTime, txtTimePlay, imgAdsHint),
+  DESCRIBE(UIControl, Behaviour, Required(btnHome, btnNextLevel, btnHint, btnAddTime, txtTimePlay, imgAdsHint),
            Optional(imgLives, rectLive, txtDebug, animHint, animAddTime), Calls(OnHome, OnNextLevel, OnHint, OnAddTime))
 
   static inline Ref<UIControl> Instance;

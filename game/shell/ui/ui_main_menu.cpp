@@ -15,8 +15,8 @@ namespace oj {
 namespace {
 constexpr float kMoveTopSeconds = 0.25f;
 constexpr float kMoveTopScaleSeconds = 0.5f;
-constexpr int kSpecialChoice = 5000;   // "ChooseLevel" above this names a special level
-constexpr int kSpecialBase = 10000;    // "ChooseLevel" of special level 0
+constexpr int kSpecialChoice = 5000;  // "ChooseLevel" above this names a special level
+constexpr int kSpecialBase = 10000;   // "ChooseLevel" of special level 0
 
 int CountLevels() { return LevelManager::Instance ? LevelManager::Instance->CountMaxLevel : 0; }
 int CountSpecial() { return LevelManager::Instance ? LevelManager::Instance->CountMaxLevelSPC : 0; }

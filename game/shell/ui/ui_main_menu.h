@@ -22,8 +22,8 @@ class UIMainMenu : public Behaviour {
 
   static inline Ref<UIMainMenu> Instance;
 
-  static constexpr float kRowHeight = 435;    // canvas units
-  static constexpr float kFirstRowY = -245;   // anchored y of row 0
+  static constexpr float kRowHeight = 435;     // canvas units
+  static constexpr float kFirstRowY = -245;    // anchored y of row 0
   static constexpr float kContentExtra = 322;  // content height beyond the rows
   static constexpr float kRefreshDistance = 200;
   static constexpr float kShowMoveTopFrom = 900;  // scroll offset from which back-to-newest shows

@@ -59,7 +59,8 @@ class PagerTest : public EngineTest {
   ItemScroll* Page(int cards) {
     GameObject* page = Make("page");
     auto* item = page->AddComponent<ItemScroll>();
-    for (int c = 0; c < cards; ++c) item->taskLevels.push_back(Make("card", &page->transform())->AddComponent<TaskLevel>());
+    for (int c = 0; c < cards; ++c)
+      item->taskLevels.push_back(Make("card", &page->transform())->AddComponent<TaskLevel>());
     item->txt = Make("number", &page->transform())->AddComponent<Text>();
     item->rectComing = Make("coming", &page->transform())->AddComponent<RectTransform>();
     return item;
@@ -79,8 +80,7 @@ TEST_F(PagerTest, TheLastPageShowsItsCardsAndTheComingSoonPanelBelowThem) {
     float y;
   };
   for (Case c : {Case{100, 6, 16, 17, 4, true, -138}, Case{96, 6, 15, 16, 6, true, -454},
-                 Case{100, 6, 3, 17, 6, false, 0}, Case{20, 8, 2, 3, 4, true, -138},
-                 Case{16, 8, 1, 2, 8, false, 0}}) {
+                 Case{100, 6, 3, 17, 6, false, 0}, Case{20, 8, 2, 3, 4, true, -138}, Case{16, 8, 1, 2, 8, false, 0}}) {
     SCOPED_TRACE(testing::Message() << c.levels << " levels, page " << c.page);
     LevelManager::Instance->CountMaxLevel = c.levels;
     ItemScroll* item = Page(c.cards);

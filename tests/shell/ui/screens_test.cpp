@@ -28,8 +28,8 @@
 namespace oj::test {
 namespace {
 
-constexpr float kMinButton = 120;                 // canvas units
-constexpr float kBanner = 150;                    // the banner strip at the bottom, canvas units
+constexpr float kMinButton = 120;                     // canvas units
+constexpr float kBanner = 150;                        // the banner strip at the bottom, canvas units
 constexpr float kMrecWidth = 900, kMrecHeight = 750;  // 300 x 250 points at the bottom centre
 
 struct Screen {
@@ -100,9 +100,17 @@ TEST_F(ShellScreensTest, EveryScreenInFourLanguagesHasThumbSizedButtonsClearOfTh
     return Screen{"", true, [&dm, start] { start(dm.OpenDialog<T>()); }, [&dm] { dm.CloseDialog<T>(); }};
   };
   std::vector<Screen> screens = {
-      {"home", false, [] { UIMainMenu::Instance->CallStart(); UIMainMenu::Instance->UpdateStar(5); },
+      {"home", false,
+       [] {
+         UIMainMenu::Instance->CallStart();
+         UIMainMenu::Instance->UpdateStar(5);
+       },
        [] { UIMainMenu::Instance->OnHide(); }},
-      {"hud", false, [] { UIControl::Instance->CallStart(); UIControl::Instance->SetTime(75); },
+      {"hud", false,
+       [] {
+         UIControl::Instance->CallStart();
+         UIControl::Instance->SetTime(75);
+       },
        [] { UIControl::Instance->OnHide(); }},
   };
   auto add = [&](const char* name, Screen s) {
@@ -114,7 +122,8 @@ TEST_F(ShellScreensTest, EveryScreenInFourLanguagesHasThumbSizedButtonsClearOfTh
   add("pause", popup(static_cast<Popup_Pause*>(nullptr), [](Popup_Pause* p) { p->CallStart(); }));
   add("skip", popup(static_cast<Popup_SkipLevel*>(nullptr), [](Popup_SkipLevel* p) { p->CallStart(); }));
   add("hint", popup(static_cast<Popup_Hint*>(nullptr), [](Popup_Hint* p) { p->CallStart(); }));
-  add("unlock", popup(static_cast<Popup_OfferUnlock*>(nullptr), [](Popup_OfferUnlock* p) { p->CallStart(nullptr, 11); }));
+  add("unlock",
+      popup(static_cast<Popup_OfferUnlock*>(nullptr), [](Popup_OfferUnlock* p) { p->CallStart(nullptr, 11); }));
   add("rate", popup(static_cast<Popup_Rate*>(nullptr), [](Popup_Rate* p) {
         p->CallStart();
         p->OnStar4();
