@@ -1,8 +1,11 @@
 #include "ads/loading_transition.h"
 
+#include <algorithm>
+
 namespace oj {
 
 void LoadingTransition::Awake() {
+  if (!canvasGroup) canvasGroup = gameObject().GetComponent<CanvasGroup>();
   CheckRegister();
   if (!loadingAds && transform().childCount() > 0) loadingAds = &transform().GetChild(0)->gameObject();
 }
@@ -26,6 +29,7 @@ void LoadingTransition::CheckRegister() {
 void LoadingTransition::Register() {
   Instance = this;
   sortingOrder = kSortingOrder;
+  if (auto* canvas = gameObject().GetComponent<Canvas>()) canvas->SetSortOrder(sortingOrder);
   Hide();
   if (!transform().parent()) engine().DontDestroyOnLoad(&gameObject());
 }
@@ -45,14 +49,14 @@ Routine LoadingTransition::LoadingIn(int index, bool isIap) {
   if (loadingAds) loadingAds->SetActive(!isIap);
   if (loadingIap) loadingIap->SetActive(isIap);
   Show(index);
-  alpha = 0;
-  blocksTouches = true;
+  SetAlpha(0);
+  SetBlocksTouches(true);
   if (!fadeIn || !showLoadingAds) co_return;
   float t = 0;
   while (t < kFadeSeconds) {
     co_await NextFrame();
     t += engine().time().unscaledDelta;
-    alpha = std::min(1.0f, t / kFadeSeconds);
+    SetAlpha(t / kFadeSeconds);
   }
   co_await RealSeconds(delay_after_in_load_before_ads.Value());
 }
@@ -63,7 +67,7 @@ Routine LoadingTransition::LoadingOut(std::function<void()> actionAfterShow) {
   else
     co_await EndOfFrame();
   if (actionAfterShow) actionAfterShow();
-  blocksTouches = false;
+  SetBlocksTouches(false);
   if (!fadeOut || !showLoadingAds) {
     Hide();
     co_return;
@@ -72,9 +76,19 @@ Routine LoadingTransition::LoadingOut(std::function<void()> actionAfterShow) {
   while (t < kFadeSeconds) {
     co_await NextFrame();
     t += engine().time().unscaledDelta;
-    alpha = std::max(0.0f, 1 - t / kFadeSeconds);
+    SetAlpha(1 - t / kFadeSeconds);
   }
   Hide();
+}
+
+void LoadingTransition::SetAlpha(float a) {
+  alpha = std::clamp(a, 0.0f, 1.0f);
+  if (canvasGroup) canvasGroup->SetAlpha(alpha);
+}
+
+void LoadingTransition::SetBlocksTouches(bool on) {
+  blocksTouches = on;
+  if (canvasGroup) canvasGroup->SetBlocksRaycasts(on);
 }
 
 Routine LoadingTransition::ForceHide() {

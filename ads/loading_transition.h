@@ -6,13 +6,15 @@
 #include <functional>
 
 #include "engine/core/behaviour.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "kernel/remote_prefs.h"
 
 namespace oj {
 
 class LoadingTransition : public Behaviour {
  public:
-  DESCRIBE(LoadingTransition, Behaviour, Optional(fadeIn, fadeOut, loadingAds, loadingIap, showLoadingAds))
+  DESCRIBE(LoadingTransition, Behaviour, Optional(canvasGroup, fadeIn, fadeOut, loadingAds, loadingIap, showLoadingAds))
 
   static constexpr float kFadeSeconds = 0.3f;  // real seconds of each fade
   static constexpr int kSortingOrder = 999;    // above the game's canvases
@@ -27,11 +29,14 @@ class LoadingTransition : public Behaviour {
   Routine ForceHide();
   bool TurnOffForceHide = false;
 
-  // What the canvas shows: its opacity, whether it takes every touch, its drawing order.
+  // What the canvas shows: its opacity, whether it takes every touch, its drawing order. Each
+  // change is passed on to the overlay's canvas and its alpha group.
   float alpha = 0;
   bool blocksTouches = false;
   int sortingOrder = 0;
   bool isShowing = false;
+
+  Ref<CanvasGroup> canvasGroup;  // the canvas's alpha group; the overlay's own when unset
 
   bool fadeIn = true;
   bool fadeOut = false;
@@ -48,6 +53,9 @@ class LoadingTransition : public Behaviour {
   void OnDestroy() override;
 
  private:
+  void SetAlpha(float a);
+  void SetBlocksTouches(bool on);
+
   bool _register = false;
 };
 

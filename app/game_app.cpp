@@ -37,6 +37,10 @@ int RunGame(const AppOptions& options, const char* executable) {
   // An installed game keeps its built sounds beside the content.
   std::error_code ec;
   if (std::filesystem::is_directory(root / "sound", ec)) AudioClip::SetBuiltFolder(root / "sound");
+  // A source tree also holds the small scenes that show the engine's pieces (--scene Fixture);
+  // an installed game has none.
+  if (std::filesystem::is_directory(root / "tests" / "fixtures" / "scenes", ec))
+    Scenes::AddSceneFolder(root / "tests" / "fixtures" / "scenes");
 
   platform::DataFolder data = platform::OpenDataFolder(options.dataDir);
   if (!data.writable) {

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/draw_frame.h"
+#include "app/placeholder_ad_card.h"
 #include "engine/core/app_events.h"
 #include "engine/core/prefs.h"
 
@@ -103,7 +104,12 @@ void GameLoop::HandleEvents() {
         break;
     }
   }
-  if (!suspended) AppEvents::input(events_);
+  if (!suspended) {
+    AppEvents::input(events_);
+  } else if (auto* card = engine_.findSystem<PlaceholderAdCard>()) {
+    // The game takes no input under a full-screen ad; the placeholder card does.
+    card->HandleEvents(events_, window_.width(), window_.height());
+  }
 }
 
 void GameLoop::Draw() {

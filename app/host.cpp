@@ -1,5 +1,7 @@
 #include "app/host.h"
 
+#include "app/placeholder_ad_card.h"
+
 #include "engine/content/scenes.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
@@ -27,6 +29,7 @@ void PrepareEngine(Engine& engine, platform::Window& window, const std::string& 
   engine.system<Input>();
   engine.system<RenderSystem>();
   engine.system<UiSystem>().SetScreen(window.width(), window.height());
+  engine.system<PlaceholderAdCard>();  // over the UI, while the stand-in shows a full-screen ad
   engine.system<ServicePump>();
 
   // services.json in the data folder names hosts, keys and ids; it is optional.
@@ -37,6 +40,7 @@ void PrepareEngine(Engine& engine, platform::Window& window, const std::string& 
 
 void HostStep(Engine& engine, platform::Window& window) {
   platform::Sdks::Poll(kFixedStep);
+  if (auto* card = engine.findSystem<PlaceholderAdCard>()) card->Poll();
   if (Camera* c = Camera::Main()) c->SetScreen(window.width(), window.height());
   if (auto* ui = engine.findSystem<UiSystem>()) ui->SetScreen(window.width(), window.height());
 }

@@ -29,6 +29,9 @@ std::string FullName(const TypeInfo& t) { return "oj." + t.name; }
 
 void Kernel::Awake() {
   kernel = this;
+  // Only the kernel's own object outlives the scene: taken out from under the scene's root, it
+  // does not carry the rest of the scene (a test scene's panels) along.
+  if (transform().parent()) transform().SetParent(nullptr, true);
   engine().DontDestroyOnLoad(&gameObject());
   engine().system<ServicePump>();
   ready_ = false;

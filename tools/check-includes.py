@@ -58,7 +58,7 @@ def main() -> int:
                 if trank > rank:
                     faults.append(f"{rel}:{n}: {prefix} may not include {target}")
                 own, other = level_of(rel), level_of(target)
-                if other and own != other:
+                if own and other and own != other:  # tests may include any level
                     faults.append(f"{rel}:{n}: a level may not include another level ({target})")
             elif prefix not in ("platform/", "engine/", "tests/"):
                 m2 = re.match(r'^\s*#\s*include\s+<([^>/]+)', line)

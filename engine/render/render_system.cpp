@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/log.h"
+#include "engine/debug_gui/debug_gui.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/gl.h"
@@ -160,6 +161,8 @@ void RenderSystem::Draw(int width, int height) {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
   DrawOverlays(width, height);
+  // The developer windows go over everything else, the UI canvases included.
+  if (auto* gui = engine_.findSystem<DebugGui>()) gui->Render(width, height);
   stats_.cpuMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 

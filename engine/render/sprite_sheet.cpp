@@ -262,11 +262,16 @@ std::shared_ptr<Texture> SpriteSheet::Rasterise(const std::vector<Placed>& items
                     rootNamespaces_ + " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
                     "\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) + "\"><defs>" + inner_ +
                     "</defs>";
-  for (auto& it : items) {
-    // The symbol's viewBox maps onto exactly its scaled size, so nothing is letterboxed.
-    doc += "<use xlink:href=\"#" + it.symbol->id + "\" x=\"" + std::to_string(it.x) + "\" y=\"" + std::to_string(it.y) +
-           "\" width=\"" + Fmt(it.symbol->width * density_) + "\" height=\"" + Fmt(it.symbol->height * density_) +
-           "\"/>";
+  for (size_t i = 0; i < items.size(); ++i) {
+    const Placed& it = items[i];
+    // The symbol's viewBox maps onto exactly its scaled size, so nothing is letterboxed. What
+    // a symbol draws outside its box is clipped, so that it cannot paint over its neighbours.
+    const std::string clip = "oj-box-" + std::to_string(i);
+    const std::string box = "x=\"" + std::to_string(it.x) + "\" y=\"" + std::to_string(it.y) + "\" width=\"" +
+                            Fmt(it.symbol->width * density_) + "\" height=\"" + Fmt(it.symbol->height * density_) +
+                            "\"";
+    doc += "<clipPath id=\"" + clip + "\"><rect " + box + "/></clipPath>";
+    doc += "<use xlink:href=\"#" + it.symbol->id + "\" " + box + " clip-path=\"url(#" + clip + ")\"/>";
   }
   doc += "</svg>";
 

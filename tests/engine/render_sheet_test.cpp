@@ -70,6 +70,26 @@ TEST_F(RenderSheetTest, SpritesSitAroundTheSymbolOrigin) {
   EXPECT_EQ(s->bounds(), (Bounds{{0, 0.5f}, {0.5f, 0.5f}}));
 }
 
+TEST_F(RenderSheetTest, WhatASymbolDrawsOutsideItsBoxStaysOutOfTheAtlas) {
+  // The blot reaches far past its box; its neighbours on the page must keep their own pixels.
+  auto sheet = SpriteSheet::FromText(R"(<svg xmlns="http://www.w3.org/2000/svg">
+  <symbol id="blot" viewBox="-20 -20 40 40"><circle r="300" fill="#f00"/></symbol>
+  <symbol id="a" viewBox="-20 -20 40 40"><rect x="-5" y="-5" width="10" height="10" fill="#0f0"/></symbol>
+  <symbol id="b" viewBox="-20 -20 40 40"><rect x="-5" y="-5" width="10" height="10" fill="#0f0"/></symbol>
+</svg>)",
+                                     "t.svg", 1.0f);
+  for (const char* name : {"a", "b"}) {
+    SCOPED_TRACE(name);
+    auto s = sheet->Find(name);
+    ASSERT_TRUE(s);
+    const RectInt& r = s->rect();
+    EXPECT_EQ(s->texture()->GetPixel(r.x + 2, r.y + 2).a, 0);
+    EXPECT_EQ(s->texture()->GetPixel(r.x + 20, r.y + 20), (Color{0, 1, 0, 1}));
+  }
+  const RectInt& blot = sheet->Find("blot")->rect();
+  EXPECT_EQ(sheet->Find("blot")->texture()->GetPixel(blot.x + 1, blot.y + 1), (Color{1, 0, 0, 1}));
+}
+
 TEST_F(RenderSheetTest, NamesFindLevelSheetsSharedSheetsAndPictures) {
   AssetScope level{std::filesystem::path(OJ_SOURCE_DIR) / "tests/fixtures/render"};
   auto orange = Resources::Load<Sprite>("orange", level);

@@ -21,9 +21,9 @@ TEST_F(DragTest, ReleaseTestsTheTwoBoxesFromTheirPivots) {
     bool placed;
   };
   const Case cases[] = {
-      {{0, 0}, {1, 1}, {1, 1}, {0, 0}, true},            // corners touch
-      {{0, 0}, {1.01f, 0}, {1, 1}, {0, 0}, false},       // a hair beyond the item's far edge
-      {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, true},      // a small target still tests as 1 x 1
+      {{0, 0}, {1, 1}, {1, 1}, {0, 0}, true},        // corners touch
+      {{0, 0}, {1.01f, 0}, {1, 1}, {0, 0}, false},   // a hair beyond the item's far edge
+      {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, true},  // a small target still tests as 1 x 1
       {{0.5f, 0.5f}, {0, 0}, {1, 1}, {-0.5f, -0.5f}, true},
       {{0.6f, 0}, {0, 0}, {1, 1}, {-0.5f, -0.5f}, false},
       {{-1, 0}, {0, 0}, {1, 1}, {0, 0}, true},  // the item's own box reaches the target's near edge

@@ -1,23 +1,105 @@
 #pragma once
-// Kit scenes written as content, loaded into a fresh engine: the tests place objects and play
-// the touch sources' events as the pointer would.
+// A level in play for the kit's components: a camera, the play state and a level controller
+// made in code, with the pointer driven through the engine's own input path. A test lists the
+// items it counts and asks whether each has reported itself done.
+#include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "engine/content/scene_loader.h"
-#include "engine/core/data.h"
+#include "engine/core/prefs.h"
+#include "engine/input/input.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/render/camera.h"
 #include "game/kit/touch/touch_sprite_renderer.h"
+#include "game/shell/data_config.h"
+#include "game/shell/game_control.h"
+#include "game/shell/level_control.h"
 #include "tests/support/engine_fixture.h"
 
 namespace oj::test {
 
 class KitTest : public EngineTest {
  protected:
-  // Loads the scene and runs one frame, so that every start step has run.
+  void SetUp() override {
+    EngineTest::SetUp();
+    Prefs::ResetInMemory();
+    GameConfig::Data = DataConfig{};
+    camera = Make("camera")->AddComponent<Camera>();  // 540 x 960 pixels: 50 a unit
+    camera->transform().SetPosition({0, 0, -10});
+    gameControl = Make("game")->AddComponent<GameControl>();
+    level = Make("level")->AddComponent<LevelControl>();
+    level->cam = camera;
+    level->IsReduceLive = true;
+    level->itemGames.push_back(Make("never-done")->AddComponent<CountedItem>());  // keeps the level from being won
+    level->ReactionAngry.Connect(level, [this] { ++wrongMoves; });
+    engine().system<Input>();
+    Steps(1);
+    gameControl->isGamePlay = true;
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    Prefs::ResetInMemory();
+  }
+
+  // Builds objects from scene text (paths from the root object) and lets them start.
   GameObject& Load(const std::string& yaml) {
-    GameObject& root = LoadObject(engine().activeScene(), ParseYaml(yaml, "test.yaml"), ".");
+    GameObject& root = LoadObject(engine().activeScene(), ParseYaml(yaml, "test.yaml"),
+                                  std::filesystem::path(OJ_SOURCE_DIR) / "tests/fixtures/content");
     Steps(1);
     return root;
   }
+  GameObject* Find(GameObject& root, const std::string& path) { return root.Find(path); }
+  Vec3 At(GameObject& root, const std::string& path) { return root.Find(path)->transform().position(); }
+  bool Shown(GameObject& root, const std::string& path) { return root.Find(path)->activeSelf(); }
+
+  Input& input() { return engine().system<Input>(); }
+  Vec2 Screen(Vec2 world) { return camera->WorldToScreenPoint(Vec3(world, 0)); }
+
+  void Count(CountedItem* item) { level->itemGames.push_back(item); }
+  // True once a counted item has reported itself done.
+  bool Reported(const CountedItem* item) const {
+    return std::none_of(level->itemGames.begin(), level->itemGames.end(),
+                        [item](const Ref<CountedItem>& r) { return r.get() == item; });
+  }
+
+  void Press(Vec2 at) {
+    input().InjectPointer(platform::EventKind::PointerDown, Screen(at));
+    Steps(1);
+  }
+  void MoveTo(Vec2 at, int frames = 1) {
+    input().InjectPointer(platform::EventKind::PointerMove, Screen(at));
+    Steps(frames);
+  }
+  void Release(Vec2 at) {
+    input().InjectPointer(platform::EventKind::PointerUp, Screen(at));
+    Steps(1);
+  }
+  // Presses at `from`, holds the pointer at `to` long enough for a follower to arrive, lets go.
+  void Drag(Vec2 from, Vec2 to, int frames = 40) {
+    Press(from);
+    MoveTo(to, frames);
+    Release(to);
+  }
+  void Tap(Vec2 at) {
+    Press(at);
+    Release(at);
+  }
+  void Seconds(float s) { Steps(static_cast<int>(s * 60.0f + 0.5f)); }
+
+  // An object with a box collider and a touch source.
+  TouchSpriteRenderer* Touch(const std::string& name, Vec2 at, Vec2 size = {1, 1}, Transform* parent = nullptr) {
+    GameObject* o = Make(name, parent);
+    o->transform().SetPosition(Vec3(at, 0));
+    o->AddComponent<BoxCollider2D>()->size = size;
+    return o->AddComponent<TouchSpriteRenderer>();
+  }
+  Transform* Spot(const std::string& name, Vec2 at, Transform* parent = nullptr) {
+    GameObject* o = Make(name, parent);
+    o->transform().SetPosition(Vec3(at, 0));
+    return &o->transform();
+  }
+
   template <class T>
   static T* Get(GameObject& root, const std::string& path) {
     GameObject* o = root.Find(path);
@@ -30,6 +112,11 @@ class KitTest : public EngineTest {
   static void Release(GameObject& root, const std::string& path) {
     Get<TouchSpriteRenderer>(root, path)->eventOnMouseUp.Raise();
   }
+
+  Camera* camera = nullptr;
+  GameControl* gameControl = nullptr;
+  LevelControl* level = nullptr;
+  int wrongMoves = 0;
 };
 
 }  // namespace oj::test

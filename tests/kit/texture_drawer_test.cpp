@@ -1,10 +1,10 @@
 // The mask brush painter: strokes clipped to the mask, the stroke lock, the cut-out count, and
 // strokes that must neither write outside the mask nor wrap an alpha round to opaque.
+#include "game/kit/paint/texture_drawer.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
-#include "game/kit/paint/texture_drawer.h"
 #include "tests/support/engine_fixture.h"
 
 namespace oj::test {

@@ -38,7 +38,8 @@ TEST_F(FirstSceneTest, HoldsTheKernelThenTheGamesManagers) {
 
 TEST_F(FirstSceneTest, TheLevelPrefabGivesCameraAndController) {
   auto scene = engine().NewDetachedScene("Level");
-  GameObject& root = InstantiatePrefab(*scene, "level", {});
+  // Held, so nothing wakes in a scene that is never activated.
+  GameObject& root = LoadObjectFile(*scene, FindPrefab("level", {}), nullptr, LoadOptions{true});
   auto* level = root.GetComponent<LevelControl>();
   ASSERT_NE(level, nullptr);
   EXPECT_TRUE(level->cam);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/asset.h"
 #include "engine/core/log.h"
 
 #include <cstdlib>
@@ -10,5 +11,7 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   testing::InitGoogleTest(&argc, argv);
   oj::Console::SetEcho(false);
+  // Content is read from the source tree, wherever the tests run from.
+  oj::Resources::SetRoot(OJ_SOURCE_DIR);
   return RUN_ALL_TESTS();
 }

@@ -212,13 +212,19 @@ int Bench(const Options& o) {
 
 namespace oj::playtest {
 
+namespace {
+constexpr int kSettleSeconds = 6;  // start-up, splash and wipe before the first gesture
+}  // namespace
+
 int Monkey(const Options& o) {
   int failures = 0;
   for (const std::string& name : ScenesFor(o)) {
     ConsoleCapture capture;
     std::string problem;
     try {
-      Harness h(o, name);
+      // Through the game's own start-up, so that the HUD and its popups take part.
+      Harness h(o, name, Harness::Start::ThroughTheGame);
+      for (int i = 0; i < kSettleSeconds * 60; ++i) h.Frame();
       std::mt19937 rng(static_cast<unsigned>(o.seed ? o.seed : 1));
       // The whole screen, HUD and banner strip included.
       Box all = h.Playable();

@@ -10,6 +10,7 @@
 #include "engine/content/scenes.h"
 #include "engine/core/asset.h"
 #include "engine/core/prefs.h"
+#include "engine/debug_gui/debug_gui.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/camera.h"
@@ -17,6 +18,8 @@
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 
 namespace oj::playtest {
 
@@ -46,6 +49,28 @@ std::optional<Bounds> DrawnBounds(GameObject& o) {
   }
   return out;
 }
+
+// A screen rectangle (pixels, origin top left) as a box in the world, through the main camera.
+Box ScreenBox(Vec2 a, Vec2 b) {
+  Camera* c = Camera::Main();
+  Vec3 p = c ? c->ScreenToWorldPoint(a) : Vec3(a, 0);
+  Vec3 q = c ? c->ScreenToWorldPoint(b) : Vec3(b, 0);
+  return {{std::min(p.x, q.x), std::min(p.y, q.y)}, {std::max(p.x, q.x), std::max(p.y, q.y)}};
+}
+
+// What a UI object draws, when any of it shows: its rectangle on screen.
+std::optional<Box> UiBounds(GameObject& o, float screenHeight) {
+  auto* rect = o.GetComponent<RectTransform>();
+  if (!rect) return std::nullopt;
+  bool shown = false;
+  for (Graphic* g : o.GetComponentsInChildren<Graphic>())
+    shown = shown || (g->isActiveAndEnabled() && g->color.a > 0.01f);
+  if (!shown) return std::nullopt;
+  UiRect w = rect->WorldBounds();
+  return ScreenBox({w.min.x, screenHeight - w.max().y}, {w.max().x, screenHeight - w.min.y});
+}
+
+bool IsLevelScene(const std::string& name) { return name.rfind("Level", 0) == 0 || name.rfind("SPCLV", 0) == 0; }
 
 }  // namespace
 
@@ -98,10 +123,18 @@ void Harness::Frame() {
 }
 
 std::optional<Box> Harness::Drawn(const std::string& path) {
+  // "gui:WINDOW/LABEL" is a widget of a developer window.
+  if (path.rfind(kGuiPrefix, 0) == 0) {
+    auto* gui = engine_->findSystem<DebugGui>();
+    auto r = gui ? gui->ItemRect(path.substr(std::string_view(kGuiPrefix).size())) : std::nullopt;
+    if (!r) return std::nullopt;
+    return ScreenBox(r->first, r->second);
+  }
   GameObject* top = root();
   GameObject* o = top ? top->Find(path) : nullptr;
   if (!o) o = engine_->activeScene().Find(path);
   if (!o || !o->activeInHierarchy()) return std::nullopt;
+  if (auto ui = UiBounds(*o, static_cast<float>(window_->height()))) return ui;
   auto b = DrawnBounds(*o);
   if (!b) {
     // Something pressable with nothing drawn on it still counts where its collider is.
@@ -118,6 +151,9 @@ Box Harness::Playable() {
   Camera* c = Camera::Main();
   Vec2 half = c ? c->HalfExtents() : Vec2(Camera::kDesignHalfWidth, Camera::kDesignHalfHeight);
   Vec3 at = c ? c->transform().position() : Vec3(0);
+  // Only level scenes have the HUD and the banner strip to keep clear of.
+  if (!IsLevelScene(engine_->activeScene().name()))
+    return {{at.x - half.x, at.y - half.y}, {at.x + half.x, at.y + half.y}};
   return {{at.x - half.x, at.y - half.y + kBannerHeight}, {at.x + half.x, at.y + half.y - kHudHeight}};
 }
 

@@ -43,6 +43,8 @@ class Harness : public Driver {
   // Hidden in the HUD strip at the top and the banner strip at the bottom (world units).
   static constexpr float kHudHeight = 2.0f;
   static constexpr float kBannerHeight = 1.5f;
+  // Paths that start so name a widget of a developer window ("gui:OnScreenDebugLog/Close").
+  static constexpr const char* kGuiPrefix = "gui:";
 
  private:
   Options options_;

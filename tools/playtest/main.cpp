@@ -9,6 +9,7 @@
 #include "engine/core/asset.h"
 #include "engine/core/log.h"
 #include "tools/playtest/commands.h"
+#include "tools/playtest/level_run.h"
 
 int main(int argc, char** argv) {
   // Always headless: no display and no sound card.
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
   int total = static_cast<int>(oj::playtest::ScenesFor(*options).size());
   if (options->command == "validate") {
     failures = oj::playtest::Validate(*options);
+  } else if (options->command == "win") {
+    failures = oj::playtest::Win(*options);
   } else if (options->command == "monkey") {
     failures = oj::playtest::Monkey(*options);
   } else if (options->command == "bench") {

@@ -1,5 +1,16 @@
 #!/usr/bin/env bash
-# Runs the playtest commands that CI checks over every scene.
+# Runs the playtest commands that CI checks over every scene: content validation, each
+# walkthrough with five seeds at three screen sizes, random play, and the fixture scene.
 set -euo pipefail
 build=${1:-build}
-"$build/playtest" validate
+pt="$build/playtest"
+"$pt" validate
+for size in 540x960 540x1200 720x960; do
+  for seed in 1 2 3 4 5; do
+    "$pt" win --seed "$seed" --size "$size"
+  done
+done
+"$pt" monkey --seed 7 --gestures 200
+shots=$(mktemp -d)
+"$pt" script tests/fixtures/scenes/fixture-walk.yaml Fixture --shots "$shots"
+rm -rf "$shots"

@@ -6,13 +6,15 @@
 
 #include "engine/tween/tween.h"
 #include "game/kit/item/level_link.h"
-#include "game/levels/level001/landing_choice.h"
 #include "game/shell/module.h"
 #include "kernel/remote_config_controller.h"
 
 namespace oj {
 
-namespace level001 {
+namespace {
+// The remote value "ablv1" as a decimal integer: 0 lands each object on its own fixed point,
+// anything else scatters them. A value that is empty or not an integer reads 0, so the level
+// always opens with its fixed layout rather than not at all.
 int ReadLandingChoice(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
@@ -21,7 +23,7 @@ int ReadLandingChoice(std::string_view text) {
   if (error != std::errc() || end != text.data() + text.size()) return 0;
   return value;
 }
-}  // namespace level001
+}  // namespace
 
 class PackStorageItem : public Behaviour {
  public:
@@ -43,7 +45,7 @@ class PackStorageItem : public Behaviour {
 
  protected:
   void Start() override {
-    landing_ = level001::ReadLandingChoice(RemoteText());
+    landing_ = ReadLandingChoice(RemoteText());
     AfterReal(kEntranceDelay, [this] {
       Tween(transform()).MoveY(kArrivalY, kDropSeconds).Ease(Ease::OutBack).OnComplete([this] { Unpack(); });
     });

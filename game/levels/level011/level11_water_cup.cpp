@@ -1,0 +1,41 @@
+#include "game/levels/level011/level11_water_cup.h"
+
+#include "engine/tween/tween.h"
+#include "game/kit/item/level_link.h"
+#include "game/levels/common/carry_pattern.h"
+
+namespace oj {
+
+void Level11_WaterCup::Start() {
+  touch->eventOnMouseDown.Connect(this, [this] { carry_pattern::Lift(*this, touch->myTransform(), clipPick); });
+  touch->eventOnMouseDrag.Connect(this, [this] { carry_pattern::Follow(*touch); });
+  touch->eventOnMouseUp.Connect(this, &Level11_WaterCup::OnUp);
+  posBegin = Vec2(localPosition());
+}
+
+void Level11_WaterCup::OnUp() {
+  Transform& t = touch->myTransform();
+  carry_pattern::Settle(*this, t);
+  level_link::PlayPut(clipPut);
+  if (!carry_pattern::Within(t.position(), trfDrop->position(), kReach)) {
+    carry_pattern::GoHome(*this, t, posBegin);
+    return;
+  }
+  touch->ActiveFalse();
+  Tween(t).LocalMove(kPourAt, 0.5f).OnComplete([this] { Pour(); });
+}
+
+void Level11_WaterCup::Pour() {
+  trfWater2->SetTrigger("Action");
+  level_link::PlayClip(clipWater);
+  Transform& t = touch->myTransform();
+  Tween(t).LocalRotate({0, 0, kPourAngle}, 0.5f);
+  // Emptied only when the pouring sound has played to its end.
+  DelayedCall(*this, clipWater ? clipWater->length() : 0.0f, [this] {
+    IsDone = true;
+    trfWater2->gameObject().SetActive(false);
+    Tween(touch->myTransform()).MoveX(kAwayX, 1.0f).OnComplete([this] { gameObject().SetActive(false); });
+  });
+}
+
+}  // namespace oj
