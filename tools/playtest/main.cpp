@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "engine/content/scenes.h"
@@ -10,6 +13,32 @@
 #include "engine/core/log.h"
 #include "tools/playtest/commands.h"
 #include "tools/playtest/level_run.h"
+
+// Plays every scene in a process of its own, so that each one starts as a fresh install would:
+// nothing the previous run left in the game's process-wide state reaches it.
+int EachSceneApart(const oj::playtest::Options& options, int (*command)(const oj::playtest::Options&)) {
+  int failures = 0;
+  for (const std::string& scene : oj::playtest::ScenesFor(options)) {
+    std::fflush(stdout);
+    pid_t child = fork();
+    if (child == 0) {
+      oj::playtest::Options one = options;
+      one.scenes = {scene};
+      std::_Exit(command(one) ? 1 : 0);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) < 0) {
+      std::printf("%s FAILED cannot start a process for it\n", scene.c_str());
+      ++failures;
+    } else if (!WIFEXITED(status)) {
+      std::printf("%s FAILED crashed (signal %d)\n", scene.c_str(), WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+      ++failures;
+    } else if (WEXITSTATUS(status) != 0) {
+      ++failures;
+    }
+  }
+  return failures;
+}
 
 int main(int argc, char** argv) {
   // Always headless: no display and no sound card.
@@ -32,9 +61,9 @@ int main(int argc, char** argv) {
   if (options->command == "validate") {
     failures = oj::playtest::Validate(*options);
   } else if (options->command == "win") {
-    failures = oj::playtest::Win(*options);
+    failures = EachSceneApart(*options, oj::playtest::Win);
   } else if (options->command == "monkey") {
-    failures = oj::playtest::Monkey(*options);
+    failures = EachSceneApart(*options, oj::playtest::Monkey);
   } else if (options->command == "bench") {
     failures = oj::playtest::Bench(*options);
   } else if (options->command == "script") {
