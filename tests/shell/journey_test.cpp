@@ -170,6 +170,25 @@ TEST_F(JourneyTest, AFreshInstallPlayedByPointerKeepsItsProgressAndRecordsAcross
   close(pipeLanguage[0]);
   EXPECT_NE(language, 0);
 
+  // What the killed launch posted is in the analytics journal of its data folder.
+  std::map<std::string, int> events;
+  int outOfTime = 0;
+  for (const auto& e : platform::Journal::ReadFile((data_ / "journal" / "analytics.jsonl").string())) {
+    if (e.value("call", "") != "logEvent") continue;
+    const std::string name = e.value("name", "");
+    ++events[name];
+    if (name == "level_end" && e.dump().find("out_of_time") != std::string::npos) ++outOfTime;
+  }
+  std::string all;
+  for (auto& [name, n] : events) all += name + "=" + std::to_string(n) + " ";
+  SCOPED_TRACE(all);
+  EXPECT_EQ(events["level_start"], 6);  // levels 1, 2, 3, 4 and 6, and the revive
+  EXPECT_EQ(events["level_end"], 5);    // the time-out, the win, two for the HUD's skip, the pause skip
+  EXPECT_EQ(outOfTime, 1);
+  EXPECT_EQ(events["video_rewarded"], 5);  // hint, extra time, two skips, the unlock
+  EXPECT_EQ(events["complete_level_001"], 1);
+  EXPECT_EQ(events["complete_level_002"], 1);
+
   ConsoleCapture capture;
   Harness h(Screen(), Harness::kFirstScene, Harness::Start::AsInstalled, data_);
   // The relaunch on the first day reopens the level last loaded, the one unlocked by video.
@@ -193,24 +212,6 @@ TEST_F(JourneyTest, AFreshInstallPlayedByPointerKeepsItsProgressAndRecordsAcross
   EXPECT_EQ(static_cast<int>(LocalizeManager::Instance->GetTypeLocalize()), language);
   EXPECT_NE(LocalizeManager::Instance->GetTextByKey("Resume"), "Resume");
 
-  // What the first launch posted is in the analytics journal of the data folder.
-  std::map<std::string, int> events;
-  int outOfTime = 0;
-  for (const auto& e : platform::Journal::ReadFile((data_ / "journal" / "analytics.jsonl").string())) {
-    if (e.value("call", "") != "logEvent") continue;
-    const std::string name = e.value("name", "");
-    ++events[name];
-    if (name == "level_end" && e.dump().find("out_of_time") != std::string::npos) ++outOfTime;
-  }
-  std::string all;
-  for (auto& [name, n] : events) all += name + "=" + std::to_string(n) + " ";
-  SCOPED_TRACE(all);
-  EXPECT_EQ(events["level_start"], 6);  // levels 1, 2, 3, 4 and 6, and the revive
-  EXPECT_EQ(events["level_end"], 5);    // the time-out, the win, two for the HUD's skip, the pause skip
-  EXPECT_EQ(outOfTime, 1);
-  EXPECT_EQ(events["video_rewarded"], 5);  // hint, extra time, two skips, the unlock
-  EXPECT_EQ(events["complete_level_001"], 1);
-  EXPECT_EQ(events["complete_level_002"], 1);
   EXPECT_TRUE(capture.Errors().empty()) << capture.Errors().front();
 }
 

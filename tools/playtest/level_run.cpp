@@ -6,9 +6,11 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "game/shell/game_control.h"
+#include "game/shell/game_manager.h"
 #include "game/shell/level_control.h"
 #include "game/shell/level_manager.h"
 #include "game/shell/popup_load_scene.h"
+#include "game/shell/popup_splash.h"
 
 namespace oj::playtest {
 
@@ -35,8 +37,13 @@ void WaitForLevel(Harness& h, const std::string& scene) {
     GameControl* gc = GameControl::Instance.get();
     Popup_LoadScene* loader = Popup_LoadScene::Instance.get();
     bool loading = loader && loader->gameObject().activeInHierarchy();
+    // The start-up splash stays over the level for a second after it has handed over, taking
+    // every press; a player starts once it has gone, and so does the walkthrough.
+    GameManager* gm = GameManager::Instance.get();
+    Popup_Splash* splash = Popup_Splash::Instance.get();
+    bool starting = (gm && !gm->splashDone()) || (splash && splash->gameObject().activeInHierarchy());
     if (lc && h.engine().activeScene().name() == scene && lc->isActiveAndEnabled() && (!lm || !lm->PendingGame) &&
-        (!gc || gc->isGamePlay) && !loading)
+        (!gc || gc->isGamePlay) && !loading && !starting)
       return;
     h.Frame();
   }
