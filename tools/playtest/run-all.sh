@@ -40,7 +40,9 @@ runs+=("script tools/playtest/scripts/band.yaml --shots $work/shots")
 one() {
   local n=$1
   shift
+  local start=$SECONDS
   if "$pt" "$@" >"$work/$n.log" 2>&1; then echo 0 >"$work/$n.rc"; else echo 1 >"$work/$n.rc"; fi
+  echo $((SECONDS - start)) >"$work/$n.s"
 }
 export -f one
 export pt work
@@ -52,7 +54,7 @@ done | xargs -P "$jobs" -L 1 bash -c 'one "$@"' _
 failed=0
 for i in "${!runs[@]}"; do
   n=$(printf '%03d' "$i")
-  printf '\n-- playtest %s\n' "${runs[$i]}"
+  printf '\n-- playtest %s (%s s)\n' "${runs[$i]}" "$(cat "$work/$n.s" 2>/dev/null || echo '?')"
   cat "$work/$n.log"
   if [ "$(cat "$work/$n.rc" 2>/dev/null || echo 1)" != 0 ]; then failed=$((failed + 1)); fi
 done
