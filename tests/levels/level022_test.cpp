@@ -2,12 +2,12 @@
 // both doors used up, and the wind's sound follows the sound setting read at the start.
 #include "engine/audio/audio_source.h"
 #include "game/levels/level022/level22_wind.h"
-#include "tests/kit/kit_level_fixture.h"
+#include "tests/kit/kit_fixture.h"
 
 namespace oj::test {
 namespace {
 
-class Level022 : public KitLevelTest {
+class Level022 : public KitTest {
  protected:
   // Two windows and two doors as the level wires them: a tap hides the open window (or the shut
   // door) first, and then its event asks the room to change.
