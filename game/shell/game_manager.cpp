@@ -6,6 +6,7 @@
 #include "engine/core/app_events.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "game/shell/band/band_manager.h"
 #include "game/shell/data_config.h"
 #include "game/shell/game_control.h"
 #include "game/shell/level_control.h"
@@ -139,7 +140,7 @@ Routine GameManager::AfterSplash(bool firstStart) {
 void GameManager::LoadingDataConfig() {
   LoadDataConfig();
   dataLoaded_ = true;
-  // The mix-music band, when the game has one, takes the music switch here.
+  if (BandManager::Instance) BandManager::Instance->OnEventMusic();
 }
 
 void GameManager::CountStar() { Run(IECountStar()); }
@@ -211,6 +212,7 @@ void GameManager::DelayAction(std::function<void()> done) {
 }
 
 void GameManager::SaveData() {
+  if (BandManager::Instance) BandManager::Instance->SaveBand();
   // Before the record has been read there is nothing of ours to write: saving the defaults
   // then would overwrite the player's settings. Without a data folder (a run on an in-memory
   // store) there is nowhere to keep the file.

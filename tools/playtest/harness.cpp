@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <stdexcept>
@@ -51,15 +52,29 @@ std::optional<Bounds> DrawnBounds(GameObject& o) {
 }
 
 // A screen rectangle (pixels, origin top left) as a box in the world, through the main camera.
-Box ScreenBox(Vec2 a, Vec2 b) {
+// Without a camera (the home screen puts the level, camera and all, to sleep behind it), screen
+// pixels stand for the design view fitted to the window, as a level camera would show it.
+float DesignPixelsPerUnit(Vec2 screen) {
+  return std::min(screen.x / (2 * Camera::kDesignHalfWidth), screen.y / (2 * Camera::kDesignHalfHeight));
+}
+Vec2 ScreenToDesign(Vec2 px, Vec2 screen) {
+  float s = DesignPixelsPerUnit(screen);
+  return {(px.x - screen.x / 2) / s, (screen.y / 2 - px.y) / s};
+}
+Vec2 DesignToScreen(Vec2 world, Vec2 screen) {
+  float s = DesignPixelsPerUnit(screen);
+  return {screen.x / 2 + world.x * s, screen.y / 2 - world.y * s};
+}
+
+Box ScreenBox(Vec2 a, Vec2 b, Vec2 screen) {
   Camera* c = Camera::Main();
-  Vec3 p = c ? c->ScreenToWorldPoint(a) : Vec3(a, 0);
-  Vec3 q = c ? c->ScreenToWorldPoint(b) : Vec3(b, 0);
+  Vec3 p = c ? c->ScreenToWorldPoint(a) : Vec3(ScreenToDesign(a, screen), 0);
+  Vec3 q = c ? c->ScreenToWorldPoint(b) : Vec3(ScreenToDesign(b, screen), 0);
   return {{std::min(p.x, q.x), std::min(p.y, q.y)}, {std::max(p.x, q.x), std::max(p.y, q.y)}};
 }
 
 // What a UI object draws, when any of it shows: its rectangle on screen.
-std::optional<Box> UiBounds(GameObject& o, float screenHeight) {
+std::optional<Box> UiBounds(GameObject& o, Vec2 screen) {
   auto* rect = o.GetComponent<RectTransform>();
   if (!rect) return std::nullopt;
   bool shown = false;
@@ -67,7 +82,7 @@ std::optional<Box> UiBounds(GameObject& o, float screenHeight) {
     shown = shown || (g->isActiveAndEnabled() && g->color.a > 0.01f);
   if (!shown) return std::nullopt;
   UiRect w = rect->WorldBounds();
-  return ScreenBox({w.min.x, screenHeight - w.max().y}, {w.max().x, screenHeight - w.min.y});
+  return ScreenBox({w.min.x, screen.y - w.max().y}, {w.max().x, screen.y - w.min.y}, screen);
 }
 
 bool IsLevelScene(const std::string& name) { return name.rfind("Level", 0) == 0 || name.rfind("SPCLV", 0) == 0; }
@@ -128,13 +143,17 @@ std::optional<Box> Harness::Drawn(const std::string& path) {
     auto* gui = engine_->findSystem<DebugGui>();
     auto r = gui ? gui->ItemRect(path.substr(std::string_view(kGuiPrefix).size())) : std::nullopt;
     if (!r) return std::nullopt;
-    return ScreenBox(r->first, r->second);
+    return ScreenBox(r->first, r->second, ScreenSize());
   }
   GameObject* top = root();
   GameObject* o = top ? top->Find(path) : nullptr;
   if (!o) o = engine_->activeScene().Find(path);
+  // The game's screens live in the persistent scene, below its root.
+  for (Transform* r : engine_->persistentScene().roots())
+    if (!o && !r->gameObject().destroyed())
+      if (Transform* t = r->Find(path)) o = &t->gameObject();
   if (!o || !o->activeInHierarchy()) return std::nullopt;
-  if (auto ui = UiBounds(*o, static_cast<float>(window_->height()))) return ui;
+  if (auto ui = UiBounds(*o, ScreenSize())) return ui;
   auto b = DrawnBounds(*o);
   if (!b) {
     // Something pressable with nothing drawn on it still counts where its collider is.
@@ -149,7 +168,7 @@ std::optional<Box> Harness::Drawn(const std::string& path) {
 
 Box Harness::Playable() {
   Camera* c = Camera::Main();
-  Vec2 half = c ? c->HalfExtents() : Vec2(Camera::kDesignHalfWidth, Camera::kDesignHalfHeight);
+  Vec2 half = c ? c->HalfExtents() : ScreenSize() / (2 * DesignPixelsPerUnit(ScreenSize()));
   Vec3 at = c ? c->transform().position() : Vec3(0);
   // Only level scenes have the HUD and the banner strip to keep clear of.
   if (!IsLevelScene(engine_->activeScene().name()))
@@ -159,7 +178,7 @@ Box Harness::Playable() {
 
 void Harness::SetPointer(bool down, Vec2 world) {
   Camera* c = Camera::Main();
-  Vec2 screen = c ? c->WorldToScreenPoint(Vec3(world, 0)) : world;
+  Vec2 screen = c ? c->WorldToScreenPoint(Vec3(world, 0)) : DesignToScreen(world, ScreenSize());
   Input& input = engine_->system<Input>();
   if (down && !down_) {
     input.InjectPointer(platform::EventKind::PointerDown, screen);

@@ -30,6 +30,7 @@ class Harness : public Driver {
   void Picture(const std::string& name) override;
 
   Engine& engine() { return *engine_; }
+  platform::Window& window() { return *window_; }
   const std::string& scene() const { return scene_; }
   // The scene's root object (the one its file describes); paths start below it.
   GameObject* root() const;
@@ -47,6 +48,7 @@ class Harness : public Driver {
   static constexpr const char* kGuiPrefix = "gui:";
 
  private:
+  Vec2 ScreenSize() const { return {static_cast<float>(window_->width()), static_cast<float>(window_->height())}; }
   Options options_;
   std::string scene_;
   std::filesystem::path data_;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the playtest commands that CI checks over every scene: content validation, each
-# walkthrough with five seeds at three screen sizes, random play, and the fixture scene.
+# walkthrough with five seeds at three screen sizes, random play, the fixture scene, and the
+# band toy played from the home screen.
 set -euo pipefail
 build=${1:-build}
 pt="$build/playtest"
@@ -14,4 +15,5 @@ done
 shots=$(mktemp -d)
 "$pt" script tests/fixtures/scenes/fixture-walk.yaml Fixture --shots "$shots"
 "$pt" script tools/playtest/scripts/sdk_test.yaml SdkTest --shots "$shots"
+"$pt" script tools/playtest/scripts/band.yaml --shots "$shots"
 rm -rf "$shots"

@@ -4,6 +4,7 @@
 
 #include "engine/core/prefs.h"
 #include "engine/tween/tween.h"
+#include "game/shell/band/band_manager.h"
 #include "game/shell/level_manager.h"
 #include "game/shell/module.h"
 #include "game/shell/qev_vessa_tracking.h"
@@ -121,15 +122,17 @@ void UIMainMenu::CallStart() {
   gameObject().SetActive(true);
   Layout();
   TimeSpent = Module::NowText();
+  if (BandManager::Instance) BandManager::Instance->Play();
   JumpLevel();
 }
 
 void UIMainMenu::OnHide() {
   gameObject().SetActive(false);
-  if (TimeSpent.empty()) return;
-  QevVessaTracking::LogEventAppSpentTime(AppSpentTimeTypeTracking::home, "home", LocationTracking::outgame,
-                                         ScreenTracking::home, "home",
-                                         Module::GetTimeTotalSecond(TimeSpent, Module::NowText()));
+  if (!TimeSpent.empty())
+    QevVessaTracking::LogEventAppSpentTime(AppSpentTimeTypeTracking::home, "home", LocationTracking::outgame,
+                                           ScreenTracking::home, "home",
+                                           Module::GetTimeTotalSecond(TimeSpent, Module::NowText()));
+  if (BandManager::Instance) BandManager::Instance->Stop();
 }
 
 void UIMainMenu::UpdateStar(int Star) {
