@@ -9,9 +9,33 @@
 
 namespace oj {
 
-class AdsInstanceAdmob : public AdsInstance {
+// What both stand-ins share: no format but the rewarded video ever fills or shows. Scenes see
+// each stand-in as an AdsInstance; this layer adds no type of its own.
+class AdsInstanceWithoutFormats : public AdsInstance {
  public:
-  DESCRIBE(AdsInstanceAdmob, AdsInstance,
+  bool IsInterstitialReady() override { return false; }
+  bool BannerIsShowing() override { return false; }
+  bool IntersIsShowing() override { return false; }
+  bool VideoIsShowing() override { return false; }
+  bool IsNativeReady() override { return false; }
+  bool IsMrecBannerReady() override { return false; }
+  bool IsAppOpenAdsReady() override { return false; }
+  bool ShowAppOpenAds() override { return false; }
+  void ShowInterstitial(bool) override {}
+  void CheckShowBanner() override {}
+  void DestroyBanner() override {}
+  void HideBanner() override {}
+  void ShowBanner() override {}
+  void HideNativeBanner() override {}
+  void ShowNativeBanner() override {}
+  void ShowMrecBanner() override {}
+  void HideMrecBanner() override {}
+  void ShowDebugger() override {}
+};
+
+class AdsInstanceAdmob : public AdsInstanceWithoutFormats {
+ public:
+  DESCRIBE(AdsInstanceAdmob, AdsInstanceWithoutFormats,
            Optional(loadGDPR, androidAppId, iosAppId, testDeviceIds, bannerId, interstitialId, videoId, openId,
                     bannerId_ios, interstitialId_ios, videoId_ios, openId_ios))
 
@@ -24,24 +48,6 @@ class AdsInstanceAdmob : public AdsInstance {
   bool IsVideoAdsReady() override { return true; }
   bool IsInitialized() override { return true; }
   bool IsRemoteActive() override { return false; }
-  bool IsInterstitialReady() override { return false; }
-  bool BannerIsShowing() override { return false; }
-  bool IntersIsShowing() override { return false; }
-  bool VideoIsShowing() override { return false; }
-  bool IsNativeReady() override { return false; }
-  bool IsMrecBannerReady() override { return false; }
-  bool IsAppOpenAdsReady() override { return false; }
-  bool ShowAppOpenAds() override { return false; }
-  void ShowInterstitial(bool) override {}
-  void CheckShowBanner() override {}
-  void DestroyBanner() override {}
-  void HideBanner() override {}
-  void ShowBanner() override {}
-  void HideNativeBanner() override {}
-  void ShowNativeBanner() override {}
-  void ShowMrecBanner() override {}
-  void HideMrecBanner() override {}
-  void ShowDebugger() override {}
   void ResetGDPR() {}
   const std::string& AndroidAppId() const { return androidAppId; }
   const std::string& IosAppId() const { return iosAppId; }
@@ -54,9 +60,9 @@ class AdsInstanceAdmob : public AdsInstance {
   std::string bannerId_ios, interstitialId_ios, videoId_ios, openId_ios;
 };
 
-class AdsInstanceIronSource : public AdsInstance {
+class AdsInstanceIronSource : public AdsInstanceWithoutFormats {
  public:
-  DESCRIBE(AdsInstanceIronSource, AdsInstance)
+  DESCRIBE(AdsInstanceIronSource, AdsInstanceWithoutFormats)
 
   void SetupAction(int index, IntAction* onInitialized, BooleanAction* onVideoAdsLoaded,
                    BaseAction<>* onVideoAdsRewarded, BooleanAction* bannerShowed, bool bannerShow,
@@ -67,24 +73,6 @@ class AdsInstanceIronSource : public AdsInstance {
   void RequestNewAds() override {}
   bool IsVideoAdsReady() override { return false; }
   bool IsInitialized() override { return true; }
-  bool IsInterstitialReady() override { return false; }
-  bool BannerIsShowing() override { return false; }
-  bool IntersIsShowing() override { return false; }
-  bool VideoIsShowing() override { return false; }
-  bool IsNativeReady() override { return false; }
-  bool IsMrecBannerReady() override { return false; }
-  bool IsAppOpenAdsReady() override { return false; }
-  bool ShowAppOpenAds() override { return false; }
-  void ShowInterstitial(bool) override {}
-  void CheckShowBanner() override {}
-  void DestroyBanner() override {}
-  void HideBanner() override {}
-  void ShowBanner() override {}
-  void HideNativeBanner() override {}
-  void ShowNativeBanner() override {}
-  void ShowMrecBanner() override {}
-  void HideMrecBanner() override {}
-  void ShowDebugger() override {}
 
   // The network's app key is a setting (services.json "ironSourceAppKey").
   std::string sdkKey;

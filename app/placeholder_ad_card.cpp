@@ -104,12 +104,12 @@ PlaceholderAdCard::Layout PlaceholderAdCard::LayOut(int width, int height) {
   Layout l;
   l.scale = std::min(width / kDesignWidth, height / kDesignHeight);
   const float s = l.scale;
-  const float cw = 880 * s, ch = 1240 * s;
+  const float cw = 880 * s, ch = 1400 * s;  // tall enough for the countdown line above the button
   l.card = {(width - cw) / 2, (height - ch) / 2, cw, ch};
   l.ribbon = {l.card.x + 60 * s, l.card.y + 60 * s, cw - 240 * s, 130 * s};
   l.close = {l.card.x + cw - 160 * s, l.card.y + 50 * s, 120 * s, 120 * s};
   l.art = {l.card.x + 60 * s, l.card.y + 250 * s, cw - 120 * s, 560 * s};
-  l.visit = {l.card.x + 140 * s, l.card.y + ch - 240 * s, cw - 280 * s, 160 * s};
+  l.visit = {l.card.x + 140 * s, l.card.y + ch - 210 * s, cw - 280 * s, 160 * s};
   return l;
 }
 

@@ -188,7 +188,8 @@ Task<std::optional<std::string>> VessaSdkInspector::GetRequiredData() {
   std::string host = Host("inspectorStorageUrl");
   std::string bucket = ServiceSettings::Text("inspectorBucket");
   if (host.empty() || bucket.empty()) {
-    LogError("Error: no required-library store is set (inspectorStorageUrl, inspectorBucket)");
+    // Nothing was asked of any host, so this is a setting left out, not a failed request.
+    LogWarning("VessaSdkInspector: no required-library store is set (inspectorStorageUrl, inspectorBucket)");
     task.Finish(std::nullopt);
     return task;
   }

@@ -173,11 +173,8 @@ std::shared_ptr<AnimationClip> AnimationClip::Read(const DataNode& node, const s
 
 namespace {
 const bool kRegistered = [] {
-  Resources::RegisterKind<AnimationClip>("clip", [](const std::string& name, const AssetScope& scope) {
-    auto file = FindAssetFile(name, scope, "animations", {".yaml"});
-    if (file.empty()) return std::shared_ptr<Asset>();
-    auto clip = AnimationClip::Read(LoadYamlFile(file.string()), file.parent_path(), file.stem().string());
-    return std::static_pointer_cast<Asset>(clip);
+  RegisterYamlKind<AnimationClip>("clip", "animations", [](const DataNode& root, const std::filesystem::path& file) {
+    return AnimationClip::Read(root, file.parent_path(), file.stem().string());
   });
   return true;
 }();

@@ -111,11 +111,10 @@ std::shared_ptr<AnimatorController> AnimatorController::Read(const DataNode& nod
 
 namespace {
 const bool kRegistered = [] {
-  Resources::RegisterKind<AnimatorController>("animator", [](const std::string& name, const AssetScope& scope) {
-    auto file = FindAssetFile(name, scope, "animators", {".yaml"});
-    if (file.empty()) return std::shared_ptr<Asset>();
-    return std::static_pointer_cast<Asset>(AnimatorController::Read(LoadYamlFile(file.string()), file.parent_path()));
-  });
+  RegisterYamlKind<AnimatorController>("animator", "animators",
+                                       [](const DataNode& root, const std::filesystem::path& file) {
+                                         return AnimatorController::Read(root, file.parent_path());
+                                       });
   return true;
 }();
 }  // namespace

@@ -262,10 +262,8 @@ std::shared_ptr<SkeletonData> SkeletonData::Read(const DataNode& node, const std
 
 namespace {
 const bool kRegistered = [] {
-  Resources::RegisterKind<SkeletonData>("skeleton", [](const std::string& name, const AssetScope& scope) {
-    auto file = FindAssetFile(name, scope, "skeletons", {".yaml"});
-    if (file.empty()) return std::shared_ptr<Asset>();
-    return std::static_pointer_cast<Asset>(SkeletonData::Read(LoadYamlFile(file.string()), file.parent_path()));
+  RegisterYamlKind<SkeletonData>("skeleton", "skeletons", [](const DataNode& root, const std::filesystem::path& file) {
+    return SkeletonData::Read(root, file.parent_path());
   });
   return true;
 }();

@@ -9,6 +9,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/data.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 
@@ -112,5 +113,17 @@ class Resources {
 // Looks for a file under the scope folder, then under assets/<sub>/ with each extension.
 std::filesystem::path FindAssetFile(const std::string& name, const AssetScope& scope, const std::string& sub,
                                     const std::vector<std::string>& extensions);
+
+// Registers a kind kept as "NAME.yaml" in the scope folder or assets/<folder>/:
+// `read(root node, file)` builds the asset from the parsed file.
+template <class T, class Read>
+void RegisterYamlKind(std::string kindName, std::string folder, Read read) {
+  Resources::RegisterKind<T>(std::move(kindName),
+                             [folder = std::move(folder), read](const std::string& name, const AssetScope& scope) {
+                               std::filesystem::path file = FindAssetFile(name, scope, folder, {".yaml"});
+                               if (file.empty()) return std::shared_ptr<Asset>();
+                               return std::static_pointer_cast<Asset>(read(LoadYamlFile(file.string()), file));
+                             });
+}
 
 }  // namespace oj

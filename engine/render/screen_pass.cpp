@@ -30,6 +30,9 @@ void ScreenPass::Triangles(Texture* texture, std::span<const DrawVertex> vertice
 void ScreenPass::Glyph(TTF_Font* font, char32_t codepoint, int outline, Vec2 origin, Vec2 right, Vec2 up, Rgba8 color) {
   const GlyphImage& g = GlyphCache::Shared().Get(font, codepoint, outline);
   if (!g.page || color.a == 0) return;
+  // Glyphs are rasterised for whole pixels: a pen between pixels lets the filtered edge rows
+  // and columns of the quad smear into thin lines beside the letter.
+  origin = glm::round(origin);
   auto at = [&](float x, float y, float u, float v) {
     Vec2 p = origin + right * x + up * y;
     return DrawVertex{{p.x, p.y, 0}, {u, v}, color};

@@ -2,6 +2,7 @@
 #include "engine/render/fonts.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/screen_pass.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/text_mesh.h"
 #include "tests/support/render_fixture.h"
@@ -161,6 +162,41 @@ TEST_F(RenderSceneTest, KitchenFixtureRendersToPng) {
   Rgba8 orange = at(-2.2f, -2.4f);
   EXPECT_GT(orange.r, 200);
   EXPECT_LT(orange.b, 120);
+}
+
+}  // namespace
+}  // namespace oj
+
+namespace oj {
+namespace {
+
+// Screen-space text whose pen falls between pixels.
+struct PenOverlay : ScreenOverlay {
+  float x = 20, y = 100;
+  void DrawOverlay(ScreenPass& pass) override {
+    TTF_Font* font = Fonts::Get(FontFace::Latin, 48);
+    float pen = x;
+    for (char32_t c : std::u32string(U"Tool")) {
+      pass.Glyph(font, c, 0, {pen, y}, {1, 0}, {0, -1}, Rgba8{255, 255, 255, 255});
+      pen += 28;
+    }
+  }
+};
+
+TEST_F(RenderSceneTest, ScreenTextBetweenPixelsDrawsAsOnWholePixels) {
+  // A pen between pixels once let the edges of each glyph's quad smear into thin lines beside
+  // the letters; the glyphs land on whole pixels instead, exactly as from the rounded pen.
+  PenOverlay overlay;
+  render().AddOverlay(&overlay);
+  overlay.x = 20.4f;
+  overlay.y = 100.3f;
+  Picture between = Shoot(216, 192);
+  overlay.x = 20;
+  overlay.y = 100;
+  Picture whole = Shoot(216, 192);
+  render().RemoveOverlay(&overlay);
+  EXPECT_GT(Inked(whole), 200);
+  EXPECT_EQ(between.pixels, whole.pixels);
 }
 
 }  // namespace

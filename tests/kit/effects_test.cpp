@@ -5,12 +5,12 @@
 #include "engine/render/texture.h"
 #include "game/kit/effects/emoji_control.h"
 #include "game/kit/step/step_manager.h"
-#include "tests/kit/kit_level_fixture.h"
+#include "tests/kit/kit_fixture.h"
 
 namespace oj::test {
 namespace {
 
-class EffectsTest : public KitLevelTest {
+class EffectsTest : public KitTest {
  protected:
   bool Call(GameObject& root, const char* path, const char* method) {
     for (auto& c : Find(root, path)->components())

@@ -43,10 +43,11 @@ class KitTest : public EngineTest {
   }
 
   // Builds objects from scene text (paths from the root object) and lets them start.
-  GameObject& Load(const std::string& yaml) {
+  // With `start` clear the objects wait for the test's first step (to finish setting them up).
+  GameObject& Load(const std::string& yaml, bool start = true) {
     GameObject& root = LoadObject(engine().activeScene(), ParseYaml(yaml, "test.yaml"),
                                   std::filesystem::path(OJ_SOURCE_DIR) / "tests/fixtures/content");
-    Steps(1);
+    if (start) Steps(1);
     return root;
   }
   GameObject* Find(GameObject& root, const std::string& path) { return root.Find(path); }

@@ -3,15 +3,15 @@
 #include "game/kit/item/item_game.h"
 #include "game/kit/paint/level_painter_controller.h"
 #include "game/shell/pooling_manager.h"
-#include "tests/kit/kit_level_fixture.h"
+#include "tests/kit/kit_fixture.h"
 
 namespace oj::test {
 namespace {
 
-class PainterTest : public KitLevelTest {
+class PainterTest : public KitTest {
  protected:
   void SetUp() override {
-    KitLevelTest::SetUp();
+    KitTest::SetUp();
     Make("pools")->AddComponent<PoolingManager>();
   }
   // A row of checkpoints 0.5 apart from (-1, 0), a paint brush, then an eraser of its paint.

@@ -2,12 +2,12 @@
 #include "game/kit/drag/drag_drop_non_done.h"
 #include "game/kit/drag/drag_drop_requirment.h"
 #include "game/kit/item/item_game.h"
-#include "tests/kit/kit_level_fixture.h"
+#include "tests/kit/kit_fixture.h"
 
 namespace oj::test {
 namespace {
 
-class RequirementDragTest : public KitLevelTest {};
+class RequirementDragTest : public KitTest {};
 
 // A spoon that may go into the cup only once the lid is off. Boxes grow from the pivots, so
 // the item is accepted with its pivot up to one unit below and left of the cup's.

@@ -1,11 +1,11 @@
 // Ropes, the string line and the balloon.
 #include "engine/render/line_renderer.h"
-#include "tests/kit/kit_level_fixture.h"
+#include "tests/kit/kit_fixture.h"
 
 namespace oj::test {
 namespace {
 
-class RopeTest : public KitLevelTest {};
+class RopeTest : public KitTest {};
 
 TEST_F(RopeTest, RopeBuildsTwoLinksPerSegmentAndDrawsThroughThem) {
   GameObject& root = Load(R"(

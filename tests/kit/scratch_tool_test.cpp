@@ -4,12 +4,12 @@
 #include "engine/scratch/scratch_progress.h"
 #include "engine/scratch/scratch_shape.h"
 #include "game/kit/item/item_game.h"
-#include "tests/kit/kit_level_fixture.h"
+#include "tests/kit/kit_fixture.h"
 
 namespace oj::test {
 namespace {
 
-class ScratchToolTest : public KitLevelTest {
+class ScratchToolTest : public KitTest {
  protected:
   GameObject& LoadSponge(bool withRequirement) {
     std::string yaml = R"(

@@ -4,16 +4,16 @@
 #include "game/kit/step/item_drop_jorv.h"
 #include "game/kit/step/item_step.h"
 #include "game/kit/step/step_manager.h"
-#include "tests/kit/kit_level_fixture.h"
+#include "tests/kit/kit_fixture.h"
 
 namespace oj::test {
 namespace {
 
-class StepTest : public KitLevelTest {
+class StepTest : public KitTest {
  protected:
   ItemStep* Step(GameObject& root, const char* path) { return Find(root, path)->GetComponent<ItemStep>(); }
   ItemDrag_Jorv* Drag(GameObject& root, const char* path) { return Find(root, path)->GetComponent<ItemDrag_Jorv>(); }
-  using KitLevelTest::Drag;
+  using KitTest::Drag;
 };
 
 // Put the lid on, then the cup in its saucer, whose slot sits in a panel that is still hidden

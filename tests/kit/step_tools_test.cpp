@@ -9,12 +9,12 @@
 #include "game/kit/step/item_target_box.h"
 #include "game/kit/step/progress_water.h"
 #include "game/kit/step/water_pour.h"
-#include "tests/kit/kit_level_fixture.h"
+#include "tests/kit/kit_fixture.h"
 
 namespace oj::test {
 namespace {
 
-class StepToolsTest : public KitLevelTest {
+class StepToolsTest : public KitTest {
  protected:
   // Steps `s` (made of `children`) and `t` (empty unless given), so that `s` is not the last.
   GameObject& Steps2(const std::string& s, const std::string& children, const std::string& t = "{}",
@@ -23,7 +23,7 @@ class StepToolsTest : public KitLevelTest {
                     "\n    children:\n" + children + "  - name: t\n    ItemStep: " + t + "\n" + more,
                 start);
   }
-  using KitLevelTest::Steps;
+  using KitTest::Steps;
   ItemStep* StepOf(GameObject& root, const char* p) { return Find(root, p)->GetComponent<ItemStep>(); }
   ItemDrag_Jorv* Tool(GameObject& root, const char* p) { return Find(root, p)->GetComponent<ItemDrag_Jorv>(); }
   void Shape(GameObject& root, const char* path) {

@@ -5,12 +5,12 @@
 #include "game/kit/step/item_step.h"
 #include "game/kit/step/item_targert_jorv.h"
 #include "game/kit/step/step_manager.h"
-#include "tests/kit/kit_level_fixture.h"
+#include "tests/kit/kit_fixture.h"
 
 namespace oj::test {
 namespace {
 
-class StepVariantsTest : public KitLevelTest {
+class StepVariantsTest : public KitTest {
  protected:
   ItemDrag_Jorv* Tool(GameObject& root, const char* path) { return Find(root, path)->GetComponent<ItemDrag_Jorv>(); }
   // One step `s` made of the given children, then an empty step so the first is not the last.

@@ -1,11 +1,11 @@
 // Tap items and the slide rope.
 #include "game/kit/item/item_game.h"
-#include "tests/kit/kit_level_fixture.h"
+#include "tests/kit/kit_fixture.h"
 
 namespace oj::test {
 namespace {
 
-class TapTest : public KitLevelTest {};
+class TapTest : public KitTest {};
 
 constexpr const char* kTaps = R"(
 name: root

@@ -14,5 +14,6 @@ done
 "$pt" monkey --seed 7 --gestures 200
 shots=$(mktemp -d)
 "$pt" script tests/fixtures/scenes/fixture-walk.yaml Fixture --shots "$shots"
+"$pt" script tools/playtest/scripts/sdk_test.yaml SdkTest --shots "$shots"
 "$pt" script tools/playtest/scripts/band.yaml --shots "$shots"
 rm -rf "$shots"

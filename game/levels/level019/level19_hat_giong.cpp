@@ -1,0 +1,26 @@
+#include "game/levels/level019/level19_hat_giong.h"
+
+#include "game/kit/item/level_link.h"
+#include "game/levels/common/carry_pattern.h"
+
+namespace oj {
+
+void Level19_HatGiong::Start() {
+  touch->eventOnMouseDown.Connect(this, [this] { carry_pattern::Lift(*this, touch->myTransform(), nullptr); });
+  touch->eventOnMouseDrag.Connect(this, [this] { carry_pattern::Follow(*touch); });
+  touch->eventOnMouseUp.Connect(this, &Level19_HatGiong::OnUp);
+  posBegin = Vec2(touch->myTransform().localPosition());
+}
+
+void Level19_HatGiong::OnUp() {
+  Transform& t = touch->myTransform();
+  carry_pattern::Settle(*this, t);
+  level_link::PlayPut(nullptr);
+  carry_pattern::GoHome(*this, t, posBegin);
+  if (!IsAction || !carry_pattern::Within(t.position(), trfDrop->position(), kReach)) return;
+  touch->ActiveFalse();
+  trfHatGiong->gameObject().SetActive(true);
+  touch->gameObject().SetActive(false);
+}
+
+}  // namespace oj
