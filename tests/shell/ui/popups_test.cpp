@@ -34,6 +34,8 @@ class ShellPopupsTest : public ::testing::Test {
     Scenes::AddSceneFolder(std::filesystem::path(OJ_SOURCE_DIR) / "tests" / "fixtures" / "scenes");
     harness = std::make_unique<playtest::Harness>(playtest::Options{}, "ShellScreens");
     Frames(5);
+    // The texts table loads a few rows a frame; it grows with every level's captions.
+    for (int i = 0; i < 600 && LocalizeManager::Instance && !LocalizeManager::Instance->loaded(); ++i) Frames(1);
     dm = DialogManager::Instance.get();
     ASSERT_NE(dm, nullptr);
     ASSERT_NE(LevelManager::Instance->currentLevel.get(), nullptr);
