@@ -1,9 +1,6 @@
 #include "tools/playtest/commands.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -12,7 +9,6 @@
 #include "engine/content/scenes.h"
 #include "engine/core/asset.h"
 #include "engine/core/log.h"
-#include "engine/render/render_bench.h"
 #include "tools/playtest/harness.h"
 
 namespace oj::playtest {
@@ -134,78 +130,6 @@ int Script(const Options& o) {
   std::printf("%s %s%s%s\n", scene.c_str(), problem.empty() ? "ok" : "FAILED", problem.empty() ? "" : " ",
               problem.c_str());
   return problem.empty() ? 0 : 1;
-}
-
-}  // namespace oj::playtest
-
-namespace oj::playtest {
-
-namespace {
-
-struct Spread {
-  double median = 0, p99 = 0;
-};
-
-Spread SpreadOf(std::vector<double> v) {
-  if (v.empty()) return {};
-  std::sort(v.begin(), v.end());
-  auto at = [&](double q) { return v[std::min(v.size() - 1, static_cast<size_t>(q * (v.size() - 1) + 0.5))]; };
-  return {at(0.5), at(0.99)};
-}
-
-double Now() {
-  using namespace std::chrono;
-  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-
-// Resident memory of this process in megabytes.
-double ResidentMegabytes() {
-  std::FILE* f = std::fopen("/proc/self/statm", "r");
-  if (!f) return 0;
-  long pages = 0, resident = 0;
-  int n = std::fscanf(f, "%ld %ld", &pages, &resident);
-  std::fclose(f);
-  return n == 2 ? resident * (static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0)) : 0;
-}
-
-constexpr int kBenchSteps = 600;
-constexpr int kBenchFrames = 120;
-
-}  // namespace
-
-int Bench(const Options& o) {
-  int failures = 0;
-  std::printf("%-10s %8s %9s %9s %9s %9s %6s %8s\n", "scene", "load ms", "step med", "step p99", "draw med", "draw p99",
-              "calls", "mem MB");
-  bool bare = false;
-  for (const std::string& name : ScenesFor(o)) {
-    try {
-      double t0 = Now();
-      Harness h(o, name);
-      double load = Now() - t0;
-      if (!bare) {
-        DrawBench b = BenchBareQuads(kBenchFrames, o.width, o.height);
-        std::printf("%-10s %8s %9s %9s %9.3f %9.3f %6d %8.1f\n", "bare-loop", "-", "-", "-", b.medianMilliseconds,
-                    b.p99Milliseconds, b.drawCalls, ResidentMegabytes());
-        bare = true;
-      }
-      std::vector<double> steps;
-      steps.reserve(kBenchSteps);
-      for (int i = 0; i < kBenchSteps; ++i) {
-        double s = Now();
-        h.Frame();
-        steps.push_back(Now() - s);
-      }
-      Spread st = SpreadOf(steps);
-      DrawBench d = BenchDraw(h.engine(), kBenchFrames, o.width, o.height);
-      std::printf("%-10s %8.1f %9.4f %9.4f %9.3f %9.3f %6d %8.1f\n", name.c_str(), load, st.median, st.p99,
-                  d.medianMilliseconds, d.p99Milliseconds, d.drawCalls, ResidentMegabytes());
-    } catch (const std::exception& e) {
-      std::printf("%s FAILED %s\n", name.c_str(), e.what());
-      ++failures;
-    }
-  }
-  return failures;
 }
 
 }  // namespace oj::playtest

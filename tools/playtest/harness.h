@@ -35,6 +35,7 @@ class Harness : public Driver {
   void Picture(const std::string& name) override;
 
   Engine& engine() { return *engine_; }
+  platform::Window& window() { return *window_; }
   const std::string& scene() const { return scene_; }
   // The scene's root object (the one its file describes); paths start below it.
   GameObject* root() const;

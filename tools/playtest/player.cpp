@@ -102,8 +102,22 @@ void Player::Play(const Step& step) {
     case StepKind::Drag: {
       Press(Aim(step.target, step));
       for (const std::string& v : step.via) MoveTo(Aim(v, step), true);
-      MoveTo(Aim(step.to, step), true);
-      Release();
+      const Vec2 from = pointer_;
+      const Vec2 to = Aim(step.to, step);
+      MoveTo(to, true);
+      if (step.flick) {
+        // A flick carries on through the target at full speed for one more frame and lets go
+        // at once, so the last drag still has the finger's speed.
+        const Vec2 d = to - from;
+        if (glm::length(d) > 1e-4f) {
+          pointer_ = ClampInto(to + d / glm::length(d) * (options_.maxSpeed * kFrame), driver_.Playable());
+          Frame();
+        }
+        down_ = false;
+        Frame();
+      } else {
+        Release();
+      }
       return;
     }
     case StepKind::Hold: {

@@ -37,6 +37,8 @@ class ShellPopupsTest : public ::testing::Test {
     Frames(5);
     // Without the game's start-up the splash would stay over everything.
     if (Popup_Splash::Instance) Popup_Splash::Instance->gameObject().SetActive(false);
+    // The texts table loads a few rows a frame; it grows with every level's captions.
+    for (int i = 0; i < 600 && LocalizeManager::Instance && !LocalizeManager::Instance->loaded(); ++i) Frames(1);
     dm = DialogManager::Instance.get();
     ASSERT_NE(dm, nullptr);
     ASSERT_NE(LevelManager::Instance->currentLevel.get(), nullptr);
