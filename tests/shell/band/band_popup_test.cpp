@@ -2,6 +2,7 @@
 // their animations and what the band plays and keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "game/shell/band/band_manager.h"
 #include "game/shell/band/popup_lazlo.h"
 #include "game/shell/ui/dialog_manager.h"
@@ -131,6 +133,15 @@ TEST_F(BandPopupTest, DropsSwapInstrumentsAndTheTrayShowsWhatIsInUse) {
   EXPECT_EQ(BandManager::BandText(band.Bands()), "0132456");
   Frames(30);
   harness->Shot("all-placed");
+  // Every control is thumb-sized and clear of the banner strip at the bottom.
+  for (UIButton* b : p.gameObject().GetComponentsInChildren<UIButton>()) {
+    if (!b->isActiveAndEnabled()) continue;
+    SCOPED_TRACE(b->gameObject().Path());
+    const float scale = b->gameObject().GetComponentInParent<Canvas>()->scaleFactor();
+    UiRect r = b->gameObject().GetComponent<RectTransform>()->WorldBounds();
+    EXPECT_GE(std::min(r.width(), r.height()) / scale, 119.5f);
+    EXPECT_GE(r.min.y / scale, 150.0f);
+  }
   Performer(p, 1).OnStop();
   EXPECT_EQ(band.GetBandByIndex(1), None);
   EXPECT_TRUE(Icon(p, Mic_2).IsAvailable());
