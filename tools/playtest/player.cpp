@@ -40,7 +40,7 @@ Vec2 Player::Aim(const std::string& path, const Step& step) {
     // Stay on what is drawn: never aim outside the object's own box.
     p = ClampInto(p + Vec2(std::cos(a), std::sin(a)) * r, b);
   }
-  Box playable = driver_.Playable();
+  Box playable = driver_.PlayableFor(path);
   Vec2 q = ClampInto(p, playable);
   if (glm::length(q - p) > 1e-3f && !(q.x >= b.min.x && q.x <= b.max.x && q.y >= b.min.y && q.y <= b.max.y))
     throw StepFailed(step.where + ": " + step.Describe() + ": '" + path + "' is not in the playable area");

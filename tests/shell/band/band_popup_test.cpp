@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "game/shell/band/band_manager.h"
 #include "game/shell/band/popup_lazlo.h"
+#include "game/shell/popup_splash.h"
 #include "game/shell/ui/dialog_manager.h"
 #include "game/shell/ui/ui_main_menu.h"
 #include "tools/playtest/harness.h"
@@ -34,6 +35,8 @@ class BandPopupTest : public ::testing::Test {
     o.height = 960;
     o.shots = std::filesystem::path(OJ_BINARY_DIR) / "shots" / "band";
     harness = std::make_unique<playtest::Harness>(o, "ShellScreens");
+    // Without the game's start-up the splash would stay over everything.
+    if (Popup_Splash::Instance) Popup_Splash::Instance->gameObject().SetActive(false);
   }
   void TearDown() override { harness.reset(); }
 
