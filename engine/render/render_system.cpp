@@ -160,13 +160,18 @@ void RenderSystem::Draw(int width, int height) {
     }
   }
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+  if (!drawOverlays_) {
+    stats_.cpuMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return;
+  }
   DrawOverlays(width, height);
   // The developer windows go over everything else, the UI canvases included.
   if (auto* gui = engine_.findSystem<DebugGui>()) gui->Render(width, height);
   stats_.cpuMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-Picture RenderSystem::Capture(int width, int height) {
+Picture RenderSystem::Capture(int width, int height, bool overlays) {
   if (!EnsureGpu()) return {};
   RenderTexture target(width, height);
   GLint previous = 0;
@@ -174,7 +179,9 @@ Picture RenderSystem::Capture(int width, int height) {
   if (!target.Bind()) return {};
   // A picture is not the window: what the window shows stays due for a redraw.
   std::uint64_t drawn = drawnVersion_;
+  drawOverlays_ = overlays;
   Draw(width, height);
+  drawOverlays_ = true;
   drawnVersion_ = drawn;
   Picture image = target.ReadPixels();
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));

@@ -55,7 +55,8 @@ class RenderSystem : public System {
   // Draws only when the engine's visual version moved since the last draw; true when it drew.
   bool DrawIfChanged(int width, int height);
   // Draws a frame into an offscreen target of this size and reads it back (top row first).
-  Picture Capture(int width, int height);
+  // Without `overlays` only the cameras draw: no UI canvas and no developer window.
+  Picture Capture(int width, int height, bool overlays = true);
 
   const RenderStats& stats() const { return stats_; }
   std::uint64_t drawnVersion() const { return drawnVersion_; }
@@ -84,6 +85,7 @@ class RenderSystem : public System {
   std::uint64_t drawnVersion_ = 0;
   std::unique_ptr<Gpu> gpu_;
   bool warnedNoContext_ = false;
+  bool drawOverlays_ = true;  // false only while a capture of the cameras alone draws
 };
 
 }  // namespace oj

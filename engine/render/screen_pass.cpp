@@ -16,14 +16,14 @@ void ScreenPass::SetClip(std::optional<ViewportRect> clip) {
   list_.SetClip(static_cast<int>(clips_.size()) - 1);
 }
 
-void ScreenPass::Triangles(Texture* texture, std::span<const DrawVertex> vertices) {
+void ScreenPass::Triangles(Texture* texture, std::span<const DrawVertex> vertices, Material* material) {
   size_t n = vertices.size() - vertices.size() % 3;
   if (n == 0) return;
   if (indices_.size() < n) {
     indices_.resize(n);
     for (size_t i = 0; i < n; ++i) indices_[i] = static_cast<std::uint32_t>(i);
   }
-  list_.SetState(texture, nullptr);
+  list_.SetState(texture, material);
   list_.Triangles(vertices.first(n), std::span<const std::uint32_t>(indices_.data(), n));
 }
 

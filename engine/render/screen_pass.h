@@ -15,6 +15,7 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace oj {
 
+class Material;
 class Texture;
 
 class ScreenPass {
@@ -26,8 +27,9 @@ class ScreenPass {
   // What follows is drawn only inside `clip` (screen pixels, origin top left), or everywhere.
   void SetClip(std::optional<ViewportRect> clip);
   // Triangles of three vertices each; positions in screen pixels (z ignored), straight-alpha
-  // tints. A null texture draws plain colour.
-  void Triangles(Texture* texture, std::span<const DrawVertex> vertices);
+  // tints. A null texture draws plain colour; a material draws through its own shader, whose
+  // u_viewport is then the whole framebuffer.
+  void Triangles(Texture* texture, std::span<const DrawVertex> vertices, Material* material = nullptr);
   // One glyph with its pen at `origin`; `right` and `up` are the screen offsets of one glyph
   // pixel along the baseline and up from it (for text that is neither scaled nor turned,
   // (1, 0) and (0, -1)).

@@ -5,7 +5,11 @@
 //
 //   color: "#ffffff" or [r, g, b, a]    tint, multiplied by the alpha of canvas groups above
 //   raycastTarget: true                  false lets hits pass to what is behind
+//   material: shine                      drawn through this material's shader (a shared asset)
+#include <memory>
+
 #include "engine/core/behaviour.h"
+#include "engine/render/material.h"
 #include "engine/ui/ui_mesh.h"
 
 namespace oj {
@@ -14,7 +18,7 @@ class RectTransform;
 class Canvas;
 
 class Graphic : public Component {
-  DESCRIBE(Graphic, Component, Optional(color, raycastTarget))
+  DESCRIBE(Graphic, Component, Optional(color, raycastTarget, material))
 
   Color GetColor() const { return color; }
   void SetColor(Color c);
@@ -29,6 +33,7 @@ class Graphic : public Component {
 
   Color color = Color::White();
   bool raycastTarget = true;
+  std::shared_ptr<Material> material;  // none: the plain sprite shader
 
  protected:
   void MarkChanged() const;

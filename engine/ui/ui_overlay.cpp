@@ -2,9 +2,11 @@
 // pass in draw order, with each item's clip rectangle and its glyphs from the shared cache.
 #include <glm/geometric.hpp>
 
+#include "engine/render/material.h"
 #include "engine/render/screen_pass.h"
 #include "engine/render/texture.h"
 #include "engine/ui/font.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
 
 namespace oj {
@@ -45,7 +47,8 @@ void UiSystem::DrawOverlay(ScreenPass& pass) {
       vertices.clear();
       for (const UiVertex& v : item.vertices) vertices.push_back(ToDraw(v));
       // Sprites of the UI are the drawing module's, so their texture is one of its textures.
-      pass.Triangles(const_cast<Texture*>(static_cast<const Texture*>(item.texture)), vertices);
+      Material* material = item.source ? item.source->material.get() : nullptr;
+      pass.Triangles(const_cast<Texture*>(static_cast<const Texture*>(item.texture)), vertices, material);
     }
     if (item.glyphs.empty() || !item.font) continue;
     for (const UiGlyph& g : item.glyphs) {

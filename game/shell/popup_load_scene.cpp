@@ -4,6 +4,7 @@
 #include "engine/content/scenes.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "engine/render/cover_overlay.h"
 #include "engine/tween/tween.h"
 #include "game/shell/level_control.h"
 #include "game/shell/level_manager.h"
@@ -53,6 +54,8 @@ void Popup_LoadScene::Begin() {
     if (!cols.empty())
       mat->SetColor("_ColorBg", cols[static_cast<size_t>(Module::EasyRandom(0, static_cast<int>(cols.size())))]);
   }
+  // The wipe draws over the whole screen, HUD and popups included, until the new level shows.
+  if (mat) engine().system<CoverOverlay>().Show(mat);
   // The level on screen is being left: a win or lose popup it still owes must not open.
   if (LevelManager::Instance && LevelManager::Instance->currentLevel) LevelManager::Instance->currentLevel->OnLeave();
 }
@@ -111,6 +114,10 @@ Routine Popup_LoadScene::LoadTest(std::string scene) {
   co_await Tween(Accessor<float>{[this] { return Brush(); }, [this](float v) { SetBrush(v); }})
       .To(kBrushOpen, kWipeSeconds);
   Opened();
+}
+
+void Popup_LoadScene::OnDisable() {
+  if (auto* cover = engine().findSystem<CoverOverlay>()) cover->Hide();
 }
 
 void Popup_LoadScene::Opened() {

@@ -43,6 +43,7 @@ class Popup_LoadScene : public Behaviour {
 
  protected:
   void Awake() override;
+  void OnDisable() override;
 
  private:
   Routine Load(std::string scene);

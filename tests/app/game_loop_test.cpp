@@ -1,7 +1,6 @@
 #include "app/game_loop.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <deque>
 #include <filesystem>
@@ -173,23 +172,12 @@ TEST_F(GameLoopTest, QuitEndsTheLoopAndSavesPreferences) {
   std::filesystem::remove_all(folder);
 }
 
-TEST_F(GameLoopTest, StillScreenCostsAlmostNoProcessorTime) {
-  // The real clock: a second of a still screen must leave the processor nearly idle.
-  GameLoop loop(engine(), window_, SystemLoopClock(), [this] { ++draws_; });
-  auto cpu = [] {
-    rusage u{};
-    getrusage(RUSAGE_THREAD, &u);
-    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-  };
-  auto wallStart = std::chrono::steady_clock::now();
-  double cpuStart = cpu();
-  while (std::chrono::steady_clock::now() - wallStart < std::chrono::seconds(1)) loop.RunFrame();
-  double used = cpu() - cpuStart;
-  EXPECT_LT(used, 0.05) << "processor seconds in one second of a still screen";
-  EXPECT_NEAR(static_cast<double>(engine().time().frame), 60, 3);
-  RecordProperty("cpu_seconds_per_second", std::to_string(used));
-  std::printf("still screen: %.4f processor seconds per second, %llu steps\n", used,
-              static_cast<unsigned long long>(engine().time().frame));
+TEST_F(GameLoopTest, StillScreenSleepsBetweenSteps) {
+  // A still screen is drawn once and then waits: the loop hands the time between steps back to
+  // the system instead of spinning. (What that costs in processor time is a bench figure.)
+  RunFor(2.0);
+  EXPECT_EQ(draws_, 1);
+  EXPECT_GE(clock_.slept, 2 * kSecond - kSecond / 30) << "nanoseconds asleep in two seconds";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/render/cover_overlay.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_sheet.h"
 #include "tests/support/render_fixture.h"
@@ -62,6 +63,46 @@ TEST_F(RenderMaterialTest, WipeMaterialLoadsAndCoversByBrushSize) {
     EXPECT_EQ(At(img, 5, 9.4f).r > 200, c.cornerCovered);
     EXPECT_EQ(At(img, 5, 9.4f).b > 200, !c.cornerCovered);
   }
+}
+
+TEST_F(RenderMaterialTest, TheCoverOverlayDrawsTheWipeOverEverythingUntilHidden) {
+  Square("scene", {0, 0, 1, 1}, {0, 0, 0}, 20);
+  auto wipe = Resources::Load<Material>("wipe")->Clone();
+  wipe->SetColor("_ColorBg", {1, 0, 0, 1});
+  auto& cover = engine().system<CoverOverlay>();
+  cover.Show(wipe);
+  struct Case {
+    float size;
+    bool centreCovered, cornerCovered;
+  };
+  for (Case c : {Case{25, false, false}, Case{2, false, true}, Case{0, true, true}}) {
+    SCOPED_TRACE(c.size);
+    wipe->SetFloat("_brushSize", c.size);
+    Picture img = Shoot();
+    EXPECT_EQ(At(img, 0, 0).r > 200, c.centreCovered);
+    EXPECT_EQ(At(img, 5, 9.4f).r > 200, c.cornerCovered);
+  }
+  cover.Hide();
+  EXPECT_EQ(At(Shoot(), 5, 9.4f).b, 255);
+}
+
+TEST_F(RenderMaterialTest, TheShineLightsABandThatSweepsAcross) {
+  auto shine = Resources::Load<Material>("shine");
+  ASSERT_TRUE(shine);
+  auto* button = Square("button", {0, 0.5f, 0, 1}, {0, 0, 0}, 20);
+  button->sharedMaterial = shine->Clone();
+  const auto& m = button->sharedMaterial;
+  m->SetFloat("_ShineLocation", 0);  // wholly off the left edge: the sprite as it is
+  Picture before = Shoot();
+  EXPECT_EQ(At(before, -2, 0).g, 128);
+  EXPECT_EQ(At(before, 2, 0).g, 128);
+  // Part way: the band lies somewhere across the middle, brighter than the sprite, not everywhere.
+  m->SetFloat("_ShineLocation", 0.45f);
+  Picture during = Shoot();
+  int lit = 0, plain = 0;
+  for (float x = -5; x <= 5; x += 0.25f) (At(during, x, 0).r > 60 ? lit : plain)++;
+  EXPECT_GT(lit, 0);
+  EXPECT_GT(plain, lit);
 }
 
 TEST_F(RenderMaterialTest, UnknownShaderIsReportedAndDrawsAsASprite) {

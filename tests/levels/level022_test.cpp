@@ -1,8 +1,10 @@
 // The windy room: the wind stops only with both windows shut, the wardrobe changes only with
-// both doors used up, and the wind's sound follows the sound setting read at the start.
+// both doors used up, and the wind's sound follows the sound setting read at the start. In the
+// level itself the clothes wait for both windows and both doors.
 #include "engine/audio/audio_source.h"
 #include "game/levels/level022/level22_wind.h"
 #include "tests/kit/kit_fixture.h"
+#include "tests/levels/level_scene_fixture.h"
 
 namespace oj::test {
 namespace {
@@ -92,6 +94,34 @@ children:
     engine().Destroy(&root);
     Steps(1);
   }
+}
+
+class Level022Scene : public LevelSceneTest {
+ protected:
+  void SetUp() override {
+    LevelSceneTest::SetUp();
+    LoadLevel("Level22");
+  }
+};
+
+TEST_F(Level022Scene, ClothesWaitForTheWindowsAndTheDoors) {
+  const int items = level->GetCountItem();
+  const Vec2 shirt = At("clothes/shirt");
+  Tap("wardrobe/door-left");
+  Tap("wardrobe/door-right");
+  EXPECT_TRUE(Shown("wardrobe/inside-lit"));
+  EXPECT_TRUE(Shown("room/wind"));
+  Drop("clothes/shirt", At("wardrobe/inside-lit/shirt"));  // the windows are still open
+  EXPECT_EQ(level->GetCountItem(), items - 2);
+  EXPECT_EQ(wrongMoves, 1);
+  EXPECT_NEAR(At("clothes/shirt").x, shirt.x, 0.05f);
+
+  Tap("windows/left");
+  EXPECT_TRUE(Shown("room/wind"));
+  Tap("windows/right");
+  EXPECT_FALSE(Shown("room/wind"));
+  Drop("clothes/shirt", At("wardrobe/inside-lit/shirt"));
+  EXPECT_EQ(level->GetCountItem(), items - 5);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/shell/level_control.h"
 #include "game/shell/level_manager.h"
 #include "game/shell/popup_load_scene.h"
+#include "game/shell/popup_splash.h"
 #include "game/shell/sound_manager.h"
 #include "kernel/kernel.h"
 #include "tests/support/engine_fixture.h"
@@ -34,6 +35,13 @@ TEST_F(FirstSceneTest, HoldsTheKernelThenTheGamesManagers) {
   EXPECT_TRUE(wipe->mat);
   EXPECT_EQ(wipe->listTextures.size(), 3u);
   EXPECT_FALSE(wipe->cols.empty());
+  // The splash waits at most 6 s for an app-open ad, and its bar is wired.
+  GameObject* splash = root.Find("screens/splash");
+  ASSERT_NE(splash, nullptr);
+  auto* popup = splash->GetComponent<Popup_Splash>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->maxLoadingTime, 6);
+  EXPECT_TRUE(popup->imgProcess);
 }
 
 TEST_F(FirstSceneTest, TheLevelPrefabGivesCameraAndController) {

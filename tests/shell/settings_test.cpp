@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/prefs.h"
 #include "game/shell/data_config.h"
@@ -53,6 +55,26 @@ TEST_F(SettingsTest, DamagedOrPartialFilesFallBackToDefaults) {
   Write("{\"VolumeMusic\":fal");
   LoadDataConfig();
   EXPECT_TRUE(GameConfig::Data.VolumeMusic);
+}
+
+TEST_F(SettingsTest, SavesReplaceTheFileWholeAndAFailedSaveSaysSo) {
+  LoadDataConfig();
+  GameConfig::Data.Coin = 7;
+  ASSERT_TRUE(CustomFile::Save(GameConfig::Data, "Config", "DataConfig"));
+  GameConfig::Data.Coin = 8;
+  ASSERT_TRUE(CustomFile::Save(GameConfig::Data, "Config", "DataConfig"));
+  // Written beside the file and renamed over it: nothing else is left in the folder.
+  std::vector<std::string> files;
+  for (auto& e : std::filesystem::directory_iterator(dir / "data/Config")) files.push_back(e.path().filename());
+  EXPECT_EQ(files, std::vector<std::string>{"DataConfig.txt"});
+  LoadDataConfig();
+  EXPECT_EQ(GameConfig::Data.Coin, 8);
+
+  // A place that cannot take the file: the save reports the failure and the game goes on.
+  ExpectErrors();
+  std::filesystem::create_directories(dir / "data/Blocked/DataConfig.txt/inside");
+  EXPECT_FALSE(CustomFile::Save(GameConfig::Data, "Blocked", "DataConfig"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "data/Blocked/DataConfig.txt/inside"));
 }
 
 TEST(ModuleTest, TimeTextsAndDates) {

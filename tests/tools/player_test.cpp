@@ -103,5 +103,27 @@ TEST(PlayerTest, RubSweepsTheWholeSurface) {
   EXPECT_NEAR(maxX, 3, 1e-3);
 }
 
+// A flick lets go while the finger still moves; a plain drag holds still before it lets go.
+TEST(PlayerTest, AFlickLetsGoWhileMoving) {
+  for (bool flick : {true, false}) {
+    FakeDriver d;
+    d.boxes["worm"] = {{-1, 0}, {0, 1}};
+    d.boxes["fence"] = {{3, 0}, {4, 1}};
+    Player p(d, {});
+    p.Play(Parse(flick ? "- drag: {from: worm, to: fence, flick: true}\n" : "- drag: {from: worm, to: fence}\n")[0]);
+    size_t lastDown = 0;
+    for (size_t i = 0; i < d.trail.size(); ++i)
+      if (d.trail[i].first) lastDown = i;
+    ASSERT_GT(lastDown, 0u);
+    const float lastStep = glm::length(d.trail[lastDown].second - d.trail[lastDown - 1].second);
+    if (flick) {
+      EXPECT_GT(lastStep, 0.05f);
+    } else {
+      EXPECT_EQ(lastStep, 0.0f);
+    }
+    EXPECT_FALSE(d.trail.back().first);
+  }
+}
+
 }  // namespace
 }  // namespace oj::playtest

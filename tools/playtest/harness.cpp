@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/host.h"
+#include "app/placeholder_ad_card.h"
 #include "engine/content/scenes.h"
 #include "engine/core/asset.h"
 #include "engine/core/prefs.h"
@@ -21,6 +22,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "platform/services/sdks.h"
 
 namespace oj::playtest {
 
@@ -89,8 +91,10 @@ bool IsLevelScene(const std::string& name) { return name.rfind("Level", 0) == 0 
 
 }  // namespace
 
-Harness::Harness(const Options& options, const std::string& scene, Start start) : options_(options), scene_(scene) {
-  data_ = MakeDataFolder();
+Harness::Harness(const Options& options, const std::string& scene, Start start, std::filesystem::path dataFolder)
+    : options_(options), scene_(scene) {
+  ownsData_ = dataFolder.empty();
+  data_ = ownsData_ ? MakeDataFolder() : std::move(dataFolder);
   Prefs::Open(data_.string());
   platform::WindowOptions w;
   w.width = options.width;
@@ -112,6 +116,8 @@ Harness::Harness(const Options& options, const std::string& scene, Start start) 
       if (!special) Prefs::SetInt("Level" + std::to_string(n - 1), 1);
     }
     first = kFirstScene;
+  } else if (start == Start::AsInstalled) {
+    first = kFirstScene;
   }
   engine_->system<Scenes>().LoadNow(first);
   HostStep(*engine_, *window_);
@@ -122,8 +128,10 @@ Harness::~Harness() {
   ShutdownHost();
   window_.reset();
   Prefs::ResetInMemory();
-  std::error_code ec;
-  std::filesystem::remove_all(data_, ec);
+  if (ownsData_) {
+    std::error_code ec;
+    std::filesystem::remove_all(data_, ec);
+  }
 }
 
 GameObject* Harness::root() const {
@@ -145,13 +153,24 @@ std::optional<Box> Harness::Drawn(const std::string& path) {
     if (!r) return std::nullopt;
     return ScreenBox(r->first, r->second, ScreenSize());
   }
-  GameObject* top = root();
-  GameObject* o = top ? top->Find(path) : nullptr;
-  if (!o) o = engine_->activeScene().Find(path);
-  // The game's screens live in the persistent scene, below its root.
-  for (Transform* r : engine_->persistentScene().roots())
-    if (!o && !r->gameObject().destroyed())
-      if (Transform* t = r->Find(path)) o = &t->gameObject();
+  // "ad:..." is a part of the placeholder ad card, while one is up.
+  if (path.rfind("ad:", 0) == 0) {
+    const platform::PlaceholderAd* ad = platform::Sdks::Local().mediation.CurrentAd();
+    if (!ad) return std::nullopt;
+    auto l = PlaceholderAdCard::LayOut(window_->width(), window_->height());
+    PlaceholderAdCard::Rect r;
+    if (path == kAdClose) {
+      r = l.close;
+    } else if (path == kAdVisit) {
+      r = l.visit;
+    } else if (path == kAdEarned && ad->rewardEarned) {
+      r = l.art;
+    } else {
+      return std::nullopt;
+    }
+    return ScreenBox({r.x, r.y}, {r.x + r.w, r.y + r.h}, ScreenSize());
+  }
+  GameObject* o = FindObject(path);
   if (!o || !o->activeInHierarchy()) return std::nullopt;
   if (auto ui = UiBounds(*o, ScreenSize())) return ui;
   auto b = DrawnBounds(*o);
@@ -164,6 +183,28 @@ std::optional<Box> Harness::Drawn(const std::string& path) {
     return std::nullopt;
   }
   return Box{b->min(), b->max()};
+}
+
+std::filesystem::path Harness::NewDataFolder() { return MakeDataFolder(); }
+
+GameObject* Harness::FindObject(const std::string& path) const {
+  GameObject* top = root();
+  GameObject* o = top ? top->Find(path) : nullptr;
+  if (!o) o = engine_->activeScene().Find(path);
+  if (!o) o = engine_->persistentScene().Find(path);
+  if (!o)
+    for (Transform* r : engine_->persistentScene().roots()) {
+      if (r->gameObject().destroyed()) continue;
+      if (Transform* t = r->Find(path)) return &t->gameObject();
+    }
+  return o;
+}
+
+Box Harness::PlayableFor(const std::string& path) {
+  GameObject* o = path.rfind("ad:", 0) == 0 ? nullptr : FindObject(path);
+  if (path.rfind("ad:", 0) != 0 && !(o && o->GetComponent<RectTransform>())) return Playable();
+  // The whole screen, HUD strip and banner strip included.
+  return ScreenBox({0, 0}, ScreenSize(), ScreenSize());
 }
 
 Box Harness::Playable() {
@@ -179,6 +220,18 @@ Box Harness::Playable() {
 void Harness::SetPointer(bool down, Vec2 world) {
   Camera* c = Camera::Main();
   Vec2 screen = c ? c->WorldToScreenPoint(Vec3(world, 0)) : DesignToScreen(world, ScreenSize());
+  if (engine_->suspended()) {
+    // The game takes no input under a full-screen ad; the placeholder card does, as in the game.
+    if (auto* card = engine_->findSystem<PlaceholderAdCard>(); card && down != down_) {
+      platform::Event e{down ? platform::EventKind::PointerDown : platform::EventKind::PointerUp};
+      e.x = screen.x;
+      e.y = screen.y;
+      card->HandleEvents({e}, window_->width(), window_->height());
+    }
+    down_ = down;
+    screen_ = screen;
+    return;
+  }
   Input& input = engine_->system<Input>();
   if (down && !down_) {
     input.InjectPointer(platform::EventKind::PointerDown, screen);
@@ -204,6 +257,17 @@ std::filesystem::path Harness::Shot(const std::string& name) {
   return file;
 }
 
-void Harness::Picture(const std::string& name) { Shot(name); }
+oj::Picture Harness::CaptureWorld(int width, int height) {
+  window_->MakeCurrent();
+  return engine_->system<RenderSystem>().Capture(width, height, false);
+}
+
+void Harness::Picture(const std::string& name) {
+  if (onPicture) {
+    onPicture(name);
+  } else {
+    Shot(name);
+  }
+}
 
 }  // namespace oj::playtest

@@ -6,9 +6,11 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "game/shell/game_control.h"
+#include "game/shell/game_manager.h"
 #include "game/shell/level_control.h"
 #include "game/shell/level_manager.h"
 #include "game/shell/popup_load_scene.h"
+#include "game/shell/popup_splash.h"
 
 namespace oj::playtest {
 
@@ -35,16 +37,64 @@ void WaitForLevel(Harness& h, const std::string& scene) {
     GameControl* gc = GameControl::Instance.get();
     Popup_LoadScene* loader = Popup_LoadScene::Instance.get();
     bool loading = loader && loader->gameObject().activeInHierarchy();
+    // The start-up splash stays over the level for a second after it has handed over, taking
+    // every press; a player starts once it has gone, and so does the walkthrough.
+    GameManager* gm = GameManager::Instance.get();
+    Popup_Splash* splash = Popup_Splash::Instance.get();
+    bool starting = (gm && !gm->splashDone()) || (splash && splash->gameObject().activeInHierarchy());
     if (lc && h.engine().activeScene().name() == scene && lc->isActiveAndEnabled() && (!lm || !lm->PendingGame) &&
-        (!gc || gc->isGamePlay) && !loading)
+        (!gc || gc->isGamePlay) && !loading && !starting)
       return;
     h.Frame();
   }
-  throw StepFailed(scene + ": the level never opened");
+  LevelManager* lm = LevelManager::Instance.get();
+  GameControl* gc = GameControl::Instance.get();
+  throw StepFailed(scene + ": the level never opened (the game shows " + h.engine().activeScene().name() +
+                   (lm && lm->PendingGame ? ", frozen" : "") + (gc && !gc->isGamePlay ? ", not in play" : "") +
+                   (h.engine().suspended() ? ", suspended" : "") + ")");
 }
 
 std::filesystem::path WalkthroughOf(const std::string& scene) {
   return Scenes::FileOf(scene).parent_path() / "walkthrough.yaml";
+}
+
+PlayerOptions PlayerOptionsFor(const Options& o) {
+  return PlayerOptions{.aimError = o.seed ? 0.15f : 0.0f, .seed = static_cast<unsigned>(o.seed)};
+}
+
+namespace {
+bool IsGesture(const Step& s) {
+  return s.kind != StepKind::Picture && s.kind != StepKind::Shot && s.kind != StepKind::Wait;
+}
+}  // namespace
+
+void PlayToWin(Harness& h, Player& player, const std::vector<Step>& steps,
+               const std::function<void(const Step&)>& afterGesture) {
+  if (steps.empty()) throw StepFailed(h.scene() + ": no walkthrough");
+  ConsoleCapture capture;
+  size_t last = steps.size() - 1;
+  while (last > 0 && !IsGesture(steps[last])) --last;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    player.Play(steps[i]);
+    if (!capture.Errors().empty()) throw StepFailed(steps[i].where + ": error logged: " + capture.Errors().front());
+    if (i < last && LevelWon()) throw StepFailed(steps[i].where + ": won before the last gesture");
+    if (i < last && afterGesture && IsGesture(steps[i])) {
+      afterGesture(steps[i]);
+      if (!capture.Errors().empty()) throw StepFailed(steps[i].where + ": error logged: " + capture.Errors().front());
+    }
+    if (i == last) {
+      for (int f = 0; f < kWinTimeout * kFramesPerSecond && !LevelWon(); ++f) h.Frame();
+      if (!LevelWon())
+        throw StepFailed(steps[i].where + ": not won after the last gesture; " + std::to_string(ItemsLeft()) +
+                         " counted items left");
+    }
+  }
+}
+
+int ReportScene(const std::string& name, const std::string& problem) {
+  std::printf("%s %s%s%s\n", name.c_str(), problem.empty() ? "ok" : "FAILED", problem.empty() ? "" : " ",
+              problem.c_str());
+  return problem.empty() ? 0 : 1;
 }
 
 int Win(const Options& o) {
@@ -54,32 +104,15 @@ int Win(const Options& o) {
     std::string problem;
     try {
       auto steps = LoadSteps(WalkthroughOf(name));
-      if (steps.empty()) throw StepFailed(name + ": no walkthrough");
       Harness h(o, name, Harness::Start::ThroughTheGame);
       WaitForLevel(h, name);
-      Player player(h, PlayerOptions{.aimError = o.seed ? 0.15f : 0.0f, .seed = static_cast<unsigned>(o.seed)});
-      size_t last = steps.size() - 1;
-      while (last > 0 && (steps[last].kind == StepKind::Picture || steps[last].kind == StepKind::Shot ||
-                          steps[last].kind == StepKind::Wait))
-        --last;
-      for (size_t i = 0; i < steps.size(); ++i) {
-        player.Play(steps[i]);
-        if (!capture.Errors().empty()) throw StepFailed(steps[i].where + ": error logged: " + capture.Errors().front());
-        if (i < last && LevelWon()) throw StepFailed(steps[i].where + ": won before the last gesture");
-        if (i == last) {
-          for (int f = 0; f < kWinTimeout * kFramesPerSecond && !LevelWon(); ++f) h.Frame();
-          if (!LevelWon())
-            throw StepFailed(steps[i].where + ": not won after the last gesture; " + std::to_string(ItemsLeft()) +
-                             " counted items left");
-        }
-      }
+      Player player(h, PlayerOptionsFor(o));
+      PlayToWin(h, player, steps);
     } catch (const std::exception& e) {
       problem = e.what();
     }
     if (problem.empty() && !capture.Errors().empty()) problem = "error logged: " + capture.Errors().front();
-    std::printf("%s %s%s%s\n", name.c_str(), problem.empty() ? "ok" : "FAILED", problem.empty() ? "" : " ",
-                problem.c_str());
-    failures += problem.empty() ? 0 : 1;
+    failures += ReportScene(name, problem);
   }
   return failures;
 }

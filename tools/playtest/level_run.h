@@ -2,6 +2,7 @@
 // Playing a level through the real game: a fresh install starts in the first scene, the
 // kernel and the game's managers come up, the splash ends and the level opens; then the
 // walkthrough's gestures play it, and the level controller says whether it was won.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,16 @@ int ItemsLeft();
 bool LevelWon();
 // The walkthrough of a level scene ("Level7" -> game/levels/level007/walkthrough.yaml).
 std::filesystem::path WalkthroughOf(const std::string& scene);
+
+// The player a command uses: exact aim, or with a seed an aim that is off by up to 0.15 units.
+PlayerOptions PlayerOptionsFor(const Options& o);
+// Plays a level's walkthrough from the open level to its win: it must not be won before its
+// last gesture and must be won within a while after it. `afterGesture` (when set) runs after
+// each gesture step but the last; throws StepFailed naming the step.
+void PlayToWin(Harness& h, Player& player, const std::vector<Step>& steps,
+               const std::function<void(const Step&)>& afterGesture = {});
+// Reports one scene's line ("NAME ok" or "NAME FAILED why") and returns 1 on a failure.
+int ReportScene(const std::string& name, const std::string& problem);
 
 int Win(const Options& o);
 

@@ -11,8 +11,11 @@
 #include "engine/content/scenes.h"
 #include "engine/core/asset.h"
 #include "engine/core/log.h"
+#include "tools/playtest/campaign.h"
 #include "tools/playtest/commands.h"
+#include "tools/playtest/interrupt.h"
 #include "tools/playtest/level_run.h"
+#include "tools/playtest/pictures.h"
 
 // Plays every scene in a process of its own, so that each one starts as a fresh install would:
 // nothing the previous run left in the game's process-wide state reaches it.
@@ -64,6 +67,13 @@ int main(int argc, char** argv) {
     failures = oj::playtest::Validate(*options);
   } else if (options->command == "win") {
     failures = EachSceneApart(*options, oj::playtest::Win);
+  } else if (options->command == "campaign") {
+    failures = oj::playtest::Campaign(*options);
+    total = 1;
+  } else if (options->command == "interrupt") {
+    failures = EachSceneApart(*options, oj::playtest::Interrupt);
+  } else if (options->command == "pictures") {
+    failures = EachSceneApart(*options, oj::playtest::Pictures);
   } else if (options->command == "monkey") {
     failures = EachSceneApart(*options, oj::playtest::Monkey);
   } else if (options->command == "bench") {

@@ -40,7 +40,7 @@ Vec2 Player::Aim(const std::string& path, const Step& step) {
     // Stay on what is drawn: never aim outside the object's own box.
     p = ClampInto(p + Vec2(std::cos(a), std::sin(a)) * r, b);
   }
-  Box playable = driver_.Playable();
+  Box playable = driver_.PlayableFor(path);
   Vec2 q = ClampInto(p, playable);
   if (glm::length(q - p) > 1e-3f && !(q.x >= b.min.x && q.x <= b.max.x && q.y >= b.min.y && q.y <= b.max.y))
     throw StepFailed(step.where + ": " + step.Describe() + ": '" + path + "' is not in the playable area");
@@ -102,8 +102,22 @@ void Player::Play(const Step& step) {
     case StepKind::Drag: {
       Press(Aim(step.target, step));
       for (const std::string& v : step.via) MoveTo(Aim(v, step), true);
-      MoveTo(Aim(step.to, step), true);
-      Release();
+      const Vec2 from = pointer_;
+      const Vec2 to = Aim(step.to, step);
+      MoveTo(to, true);
+      if (step.flick) {
+        // A flick carries on through the target at full speed for one more frame and lets go
+        // at once, so the last drag still has the finger's speed.
+        const Vec2 d = to - from;
+        if (glm::length(d) > 1e-4f) {
+          pointer_ = ClampInto(to + d / glm::length(d) * (options_.maxSpeed * kFrame), driver_.Playable());
+          Frame();
+        }
+        down_ = false;
+        Frame();
+      } else {
+        Release();
+      }
       return;
     }
     case StepKind::Hold: {

@@ -28,6 +28,12 @@ class Driver {
   virtual std::optional<Box> Drawn(const std::string& path) = 0;
   // Where a press may land: the viewport less the HUD and the banner strip, in world units.
   virtual Box Playable() = 0;
+  // Where a press on `path` may land: the playable part, unless the game's own screens (the HUD,
+  // a popup) draw it, which may lie anywhere on the screen.
+  virtual Box PlayableFor(const std::string& path) {
+    (void)path;
+    return Playable();
+  }
   virtual void SetPointer(bool down, Vec2 world) = 0;
   virtual void Picture(const std::string& name) = 0;
 };

@@ -1,19 +1,62 @@
 #!/usr/bin/env bash
 # Runs the playtest commands that CI checks over every scene: content validation, each
-# walkthrough with five seeds at three screen sizes, random play, the fixture scene, and the
-# band toy played from the home screen.
+# walkthrough with five seeds at three screen sizes, the walkthroughs interrupted, random play,
+# a campaign through every level, the fixture scene, the SDK test scene and the band toy played
+# from the home screen. The runs after validation are independent, so they go side by side, at
+# most one per core (OJ_JOBS sets another bound); each run's output is printed whole, in order,
+# once all have ended.
 set -euo pipefail
 build=${1:-build}
 pt="$build/playtest"
-"$pt" validate
+jobs=${OJ_JOBS:-$(nproc)}
+
+validated=$("$pt" validate) || {
+  printf '%s\n' "$validated"
+  exit 1
+}
+printf '%s\n' "$validated"
+scenes=$(awk '$2 == "ok" { print $1 }' <<<"$validated")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/shots"
+
+# The longest runs first, so that the short ones fill in around them.
+runs=("campaign")
+# One run per scene: an interrupted walkthrough waits out the countdown several times.
+for scene in $scenes; do
+  runs+=("interrupt $scene --seed 1")
+done
 for size in 540x960 540x1200 720x960; do
   for seed in 1 2 3 4 5; do
-    "$pt" win --seed "$seed" --size "$size"
+    runs+=("win --seed $seed --size $size")
   done
 done
-"$pt" monkey --seed 7 --gestures 200
-shots=$(mktemp -d)
-"$pt" script tests/fixtures/scenes/fixture-walk.yaml Fixture --shots "$shots"
-"$pt" script tools/playtest/scripts/sdk_test.yaml SdkTest --shots "$shots"
-"$pt" script tools/playtest/scripts/band.yaml --shots "$shots"
-rm -rf "$shots"
+runs+=("monkey --seed 7 --gestures 200")
+runs+=("script tests/fixtures/scenes/fixture-walk.yaml Fixture --shots $work/shots")
+runs+=("script tools/playtest/scripts/sdk_test.yaml SdkTest --shots $work/shots")
+runs+=("script tools/playtest/scripts/band.yaml --shots $work/shots")
+
+one() {
+  local n=$1
+  shift
+  local start=$SECONDS
+  if "$pt" "$@" >"$work/$n.log" 2>&1; then echo 0 >"$work/$n.rc"; else echo 1 >"$work/$n.rc"; fi
+  echo $((SECONDS - start)) >"$work/$n.s"
+}
+export -f one
+export pt work
+
+for i in "${!runs[@]}"; do
+  printf '%03d %s\n' "$i" "${runs[$i]}"
+done | xargs -P "$jobs" -L 1 bash -c 'one "$@"' _
+
+failed=0
+for i in "${!runs[@]}"; do
+  n=$(printf '%03d' "$i")
+  printf '\n-- playtest %s (%s s)\n' "${runs[$i]}" "$(cat "$work/$n.s" 2>/dev/null || echo '?')"
+  cat "$work/$n.log"
+  if [ "$(cat "$work/$n.rc" 2>/dev/null || echo 1)" != 0 ]; then failed=$((failed + 1)); fi
+done
+printf '\nplaytest: %d passed, %d failed\n' "$((${#runs[@]} - failed))" "$failed"
+[ "$failed" -eq 0 ]

@@ -64,13 +64,14 @@ std::vector<Step> ParseSteps(const DataNode& list) {
     } else if (key == "drag") {
       s.kind = StepKind::Drag;
       if (!v.IsMap()) ThrowBadValue(v, "{from: path, to: path}");
-      OnlyKeys(v, {"from", "to", "via"}, "drag");
+      OnlyKeys(v, {"from", "to", "via", "flick"}, "drag");
       s.target = Text(Need(v, "from", "drag"), "an object path");
       s.to = Text(Need(v, "to", "drag"), "an object path");
       if (const DataNode* via = v.Get("via")) {
         if (!via->IsSequence()) ThrowBadValue(*via, "a list of paths");
         for (auto& p : via->items) s.via.push_back(Text(p, "an object path"));
       }
+      if (const DataNode* f = v.Get("flick")) s.flick = ParseBool(*f);
     } else if (key == "rub") {
       s.kind = StepKind::Rub;
       if (!v.IsMap()) ThrowBadValue(v, "{with: path, over: path}");

@@ -5,6 +5,7 @@
 //   - shot: opened-lid            # a screenshot for looking at (scripts)
 //   - tap: lid
 //   - drag: {from: pencils/red, to: case/slot1, via: [desk/corner]}
+//   - drag: {from: worm, to: fence, flick: true}   # let go while still moving
 //   - rub: {with: sponge, over: window, passes: 6}
 //   - hold: {item: can, over: pot, seconds: 2}
 //   - wait: 1.5                   # seconds, or {for: path} until it is drawn
@@ -28,6 +29,7 @@ struct Step {
   std::vector<std::string> via;  // drag waypoints
   float seconds = 0;             // hold, wait
   int passes = 0;                // rub strokes over the surface; 0 lets the player choose
+  bool flick = false;            // drag: the finger lifts in its last moving frame
   std::string name;              // picture or shot name
 
   std::string Describe() const;

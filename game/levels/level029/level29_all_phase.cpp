@@ -17,7 +17,7 @@ void Level29_AllPhase::Arrive(int& count, const Ref<Transform>& done, const Ref<
   --count;
   if (count > 0) return;
   if (done) done->gameObject().SetActive(true);
-  if (bed) bed->SetSprite(finished);
+  if (bed && finished) bed->SetSprite(finished);
 }
 
 }  // namespace oj

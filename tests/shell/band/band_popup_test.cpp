@@ -2,6 +2,7 @@
 // their animations and what the band plays and keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -11,8 +12,10 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "game/shell/band/band_manager.h"
 #include "game/shell/band/popup_lazlo.h"
+#include "game/shell/popup_splash.h"
 #include "game/shell/ui/dialog_manager.h"
 #include "game/shell/ui/ui_main_menu.h"
 #include "tools/playtest/harness.h"
@@ -32,6 +35,8 @@ class BandPopupTest : public ::testing::Test {
     o.height = 960;
     o.shots = std::filesystem::path(OJ_BINARY_DIR) / "shots" / "band";
     harness = std::make_unique<playtest::Harness>(o, "ShellScreens");
+    // Without the game's start-up the splash would stay over everything.
+    if (Popup_Splash::Instance) Popup_Splash::Instance->gameObject().SetActive(false);
   }
   void TearDown() override { harness.reset(); }
 
@@ -131,6 +136,15 @@ TEST_F(BandPopupTest, DropsSwapInstrumentsAndTheTrayShowsWhatIsInUse) {
   EXPECT_EQ(BandManager::BandText(band.Bands()), "0132456");
   Frames(30);
   harness->Shot("all-placed");
+  // Every control is thumb-sized and clear of the banner strip at the bottom.
+  for (UIButton* b : p.gameObject().GetComponentsInChildren<UIButton>()) {
+    if (!b->isActiveAndEnabled()) continue;
+    SCOPED_TRACE(b->gameObject().Path());
+    const float scale = b->gameObject().GetComponentInParent<Canvas>()->scaleFactor();
+    UiRect r = b->gameObject().GetComponent<RectTransform>()->WorldBounds();
+    EXPECT_GE(std::min(r.width(), r.height()) / scale, 119.5f);
+    EXPECT_GE(r.min.y / scale, 150.0f);
+  }
   Performer(p, 1).OnStop();
   EXPECT_EQ(band.GetBandByIndex(1), None);
   EXPECT_TRUE(Icon(p, Mic_2).IsAvailable());

@@ -9,6 +9,7 @@
 #include "game/shell/level_control.h"
 #include "game/shell/level_manager.h"
 #include "game/shell/localize_manager.h"
+#include "game/shell/popup_splash.h"
 #include "game/shell/ui/dialog_manager.h"
 #include "game/shell/ui/popup_hint.h"
 #include "game/shell/ui/popup_lose.h"
@@ -34,6 +35,8 @@ class ShellPopupsTest : public ::testing::Test {
     Scenes::AddSceneFolder(std::filesystem::path(OJ_SOURCE_DIR) / "tests" / "fixtures" / "scenes");
     harness = std::make_unique<playtest::Harness>(playtest::Options{}, "ShellScreens");
     Frames(5);
+    // Without the game's start-up the splash would stay over everything.
+    if (Popup_Splash::Instance) Popup_Splash::Instance->gameObject().SetActive(false);
     // The texts table loads a few rows a frame; it grows with every level's captions.
     for (int i = 0; i < 600 && LocalizeManager::Instance && !LocalizeManager::Instance->loaded(); ++i) Frames(1);
     dm = DialogManager::Instance.get();

@@ -12,6 +12,7 @@
 #include "engine/ui/rect_mask.h"
 #include "game/shell/level_manager.h"
 #include "game/shell/localize_manager.h"
+#include "game/shell/popup_splash.h"
 #include "game/shell/ui/dialog_manager.h"
 #include "game/shell/ui/popup_hint.h"
 #include "game/shell/ui/popup_lose.h"
@@ -86,8 +87,16 @@ class ShellScreensTest : public ::testing::Test {
 };
 
 TEST_F(ShellScreensTest, EveryScreenInFourLanguagesHasThumbSizedButtonsClearOfTheAds) {
-  ASSERT_TRUE(UIControl::Instance && UIMainMenu::Instance && DialogManager::Instance);
+  ASSERT_TRUE(UIControl::Instance && UIMainMenu::Instance && DialogManager::Instance && Popup_Splash::Instance);
   Frames(5);
+  const char* languages[] = {"en", "kr", "jp", "vn"};
+  for (int lang = 0; lang < 4; ++lang) {
+    LocalizeManager::Instance->SetLocalizeType(static_cast<LocalizeType>(lang));
+    Popup_Splash::Instance->CallStart2(3, [] {});
+    Frames(90);  // half of the bar
+    harness->Shot(std::string("splash-") + languages[lang]);
+  }
+  Frames(180);  // the splash ends and hides
   DialogManager& dm = *DialogManager::Instance;
   Prefs::SetInt("Level0", 2);
   Prefs::SetInt("StarLevel0", 3);
@@ -128,13 +137,18 @@ TEST_F(ShellScreensTest, EveryScreenInFourLanguagesHasThumbSizedButtonsClearOfTh
         p->CallStart();
         p->OnStar4();
       }));
-  add("setting", popup(static_cast<Popup_Setting*>(nullptr), [](Popup_Setting* p) { p->CallStart(); }));
+  // The language is chosen here through the manager; the chooser shows it as after a choice.
+  add("setting", popup(static_cast<Popup_Setting*>(nullptr), [](Popup_Setting* p) {
+        p->CallStart();
+        p->OnShowLanguage();
+      }));
   add("setting-languages", popup(static_cast<Popup_Setting*>(nullptr), [](Popup_Setting* p) {
         p->CallStart();
+        p->OnShowLanguage();
         p->OnLanguage();
       }));
 
-  const char* languages[] = {"en", "kr", "jp", "vn"};
+  ASSERT_FALSE(Popup_Splash::Instance->gameObject().activeSelf());
   for (int lang = 0; lang < 4; ++lang) {
     LocalizeManager::Instance->SetLocalizeType(static_cast<LocalizeType>(lang));
     for (Screen& s : screens) {
