@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
+#include "game/kit/effects/animation_event_trigger.h"
 #include "game/kit/item/level_link.h"
 #include "game/shell/simple_pool.h"
 
@@ -25,19 +26,6 @@ class PlayFX : public Behaviour {
   }
 
   Ref<ParticleSystem> vfx;
-};
-
-class AnimationEventTrigger : public Behaviour {
- public:
-  DESCRIBE(AnimationEventTrigger, Behaviour, Optional(Events, clip), Calls(ActiveFalse, ActionEvent, PlayFx, SetClip))
-
-  void ActiveFalse() { gameObject().SetActive(false); }
-  void ActionEvent() { Events.Invoke(); }
-  void PlayFx() { level_link::PlayClip(clip); }
-  void SetClip(std::shared_ptr<AudioClip> newClip) { clip = std::move(newClip); }
-
-  Event<> Events;
-  std::shared_ptr<AudioClip> clip;
 };
 
 class DestroyFx : public Behaviour {
