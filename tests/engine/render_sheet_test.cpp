@@ -86,8 +86,9 @@ TEST_F(RenderSheetTest, WhatASymbolDrawsOutsideItsBoxStaysOutOfTheAtlas) {
     EXPECT_EQ(s->texture()->GetPixel(r.x + 2, r.y + 2).a, 0);
     EXPECT_EQ(s->texture()->GetPixel(r.x + 20, r.y + 20), (Color{0, 1, 0, 1}));
   }
-  const RectInt& blot = sheet->Find("blot")->rect();
-  EXPECT_EQ(sheet->Find("blot")->texture()->GetPixel(blot.x + 1, blot.y + 1), (Color{1, 0, 0, 1}));
+  auto blot = sheet->Find("blot");  // held: a sprite found by name lives only as long as its holder
+  ASSERT_TRUE(blot);
+  EXPECT_EQ(blot->texture()->GetPixel(blot->rect().x + 1, blot->rect().y + 1), (Color{1, 0, 0, 1}));
 }
 
 TEST_F(RenderSheetTest, NamesFindLevelSheetsSharedSheetsAndPictures) {

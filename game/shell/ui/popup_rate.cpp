@@ -19,7 +19,10 @@ Routine Popup_Rate::Prepare() {
         *finished = true;
         if (self && r.status == platform::TaskStatus::Completed) self->_playReviewInfo = r.value;
       });
-  co_await Until([finished] { return *finished; });
+  // The wait reads the flag through a plain pointer: the routine's own copy keeps it alive, and
+  // a condition that owns nothing stays safe however the compiler handles the awaited temporary.
+  const bool* done = finished.get();
+  co_await Until([done] { return *done; });
 }
 
 void Popup_Rate::CallStart() {
@@ -69,7 +72,8 @@ Routine Popup_Rate::Review() {
     outcome->finished = true;
     outcome->failed = r.status != platform::TaskStatus::Completed;
   });
-  co_await Until([outcome] { return outcome->finished; });
+  const Outcome* seen = outcome.get();  // kept alive by `outcome`, as above
+  co_await Until([seen] { return seen->finished; });
   _playReviewInfo = nullptr;
   if (outcome->failed) DirectlyOpen();
 }
