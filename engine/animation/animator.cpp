@@ -129,6 +129,7 @@ void Animator::Enter(int s, float normalizedTime) {
   ++generation_;
   time_ = std::max(0.0f, normalizedTime) * static_cast<double>(GetCurrentClipLength());
   fresh_ = true;
+  heldAtEnd_ = false;
   Bind();
 }
 
@@ -255,7 +256,11 @@ void Animator::Advance(float dt) {
   float at = static_cast<float>(time_);
   if (length > 0)
     at = s->loop ? static_cast<float>(std::fmod(time_, static_cast<double>(length))) : std::min(at, length);
-  Sample(at);
+  // A clip that does not loop holds its last pose: sampling it again would change nothing and
+  // only ask for a redraw of a still screen.
+  const bool atEnd = !s->loop && length > 0 && at >= length;
+  if (!(atEnd && heldAtEnd_)) Sample(at);
+  heldAtEnd_ = atEnd;
   if (generation_ != gen || !isActiveAndEnabled()) return;
   FireEvents(from, time_);
   if (!alive() || generation_ != gen || !isActiveAndEnabled()) return;

@@ -65,6 +65,7 @@ class Animator : public Component {
   double time_ = 0;    // seconds into the state, counting every pass
   bool fresh_ = true;  // entered and not yet advanced: events at 0 are still due
   std::uint64_t generation_ = 0;
+  bool heldAtEnd_ = false;  // a clip that does not loop was last sampled at its end
   bool hiddenStop_ = false;
   std::set<std::string, std::less<>> triggers_;
   std::set<std::string, std::less<>> bools_;

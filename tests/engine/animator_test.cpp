@@ -70,6 +70,9 @@ TEST_F(AnimatorTest, PopupOpensIdlesAndHidesOnTriggerCallingItsEndEventOnce) {
   EXPECT_FALSE(popup->Find("badge")->activeSelf());
   EXPECT_NEAR(popup->transform().localScale().x, 0, 1e-4);
   EXPECT_FLOAT_EQ(a->GetNormalizedTime(), 1);
+  const auto still = engine().visualVersion();
+  Steps(10);
+  EXPECT_EQ(engine().visualVersion(), still) << "a clip held at its end asks for no redraw";
 
   a->Play("Base Layer.idle");
   EXPECT_EQ(a->GetCurrentClipName(), "idle");
