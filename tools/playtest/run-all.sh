@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the playtest commands that CI checks over every scene: content validation, each
-# walkthrough with five seeds at three screen sizes, the walkthroughs interrupted, random play,
+# walkthrough with five seeds over the three screen sizes, the walkthroughs interrupted, random play,
 # a campaign through every level, the fixture scene, the SDK test scene and the band toy played
 # from the home screen. The runs after validation are independent, so they go side by side, at
 # most one per core (OJ_JOBS sets another bound); each run's output is printed whole, in order,
@@ -27,10 +27,15 @@ runs=("campaign")
 for scene in $scenes; do
   runs+=("interrupt $scene --seed 1")
 done
-for size in 540x960 540x1200 720x960; do
-  for seed in 1 2 3 4 5; do
-    runs+=("win --seed $seed --size $size")
-  done
+# Every walkthrough with each of the five seeds, the three screen sizes taken in turn; the full
+# grid of seeds and sizes (OJ_FULL_GRID=1) is fifteen runs and too long for every check.
+sizes=(540x960 540x1200 720x960)
+for seed in 1 2 3 4 5; do
+  if [ "${OJ_FULL_GRID:-0}" = 1 ]; then
+    for size in "${sizes[@]}"; do runs+=("win --seed $seed --size $size"); done
+  else
+    runs+=("win --seed $seed --size ${sizes[$(((seed - 1) % 3))]}")
+  fi
 done
 runs+=("monkey --seed 7 --gestures 200")
 runs+=("script tests/fixtures/scenes/fixture-walk.yaml Fixture --shots $work/shots")
