@@ -36,6 +36,9 @@ class TaskLevel : public Behaviour {
  protected:
   void Awake() override;
   void Start() override;
+
+ private:
+  std::shared_ptr<Sprite> thumbnail_;  // the level's whole picture; the card shows a cut of it
 };
 
 class TaskLevelSPC : public Behaviour {
