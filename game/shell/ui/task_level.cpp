@@ -6,6 +6,7 @@
 #include "game/shell/popup_load_scene.h"
 #include "game/shell/qev_vessa_tracking.h"
 #include "game/shell/ui/dialog_manager.h"
+#include "game/shell/ui/picture_frame.h"
 #include "game/shell/ui/popup_offer_unlock.h"
 #include "game/shell/ui/ui_main_menu.h"
 
@@ -24,7 +25,10 @@ void TaskLevel::CallStart(int IndexLevel) {
     int count = LevelManager::Instance ? LevelManager::Instance->CountMaxLevel : 0;
     auto& thumbs = GameManager::Instance->sprThumbs;
     size_t at = static_cast<size_t>(count > 0 ? i % count : i);
-    if (at < thumbs.size() && thumbs[at]) imgThumb->SetSprite(thumbs[at]);
+    if (at < thumbs.size() && thumbs[at]) {
+      thumbnail_ = thumbs[at];
+      ShowInFrame(*imgThumb, thumbnail_);
+    }
   }
 }
 
@@ -32,7 +36,7 @@ void TaskLevel::OnClick() {
   if (!rectUnlock->gameObject().activeSelf()) {
     if (DialogManager::Instance)
       if (auto* offer = DialogManager::Instance->OpenDialog<Popup_OfferUnlock>())
-        offer->CallStart(imgThumb->GetSprite(), _IndexLevel);
+        offer->CallStart(thumbnail_ ? thumbnail_ : imgThumb->GetSprite(), _IndexLevel);
     TrackClick();
     return;
   }

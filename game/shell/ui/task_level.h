@@ -12,6 +12,9 @@ class TaskLevel : public LevelCard {
   // Fills the card with the 0-based level `IndexLevel`; a negative index hides it.
   void CallStart(int IndexLevel);
   void OnClick() override;
+
+ private:
+  std::shared_ptr<Sprite> thumbnail_;  // the level's whole picture; the card shows a cut of it
 };
 
 class TaskLevelSPC : public LevelCard {
