@@ -31,10 +31,10 @@ std::string OpenSaveFolder(const std::string& given) {
 }
 
 void PrepareEngine(Engine& engine, platform::Window& window, const std::string& dataFolder) {
-  // Drawing starts in this context; art is rasterised for the window's pixel density.
+  // Drawing starts in this context; art is rasterised at the density the window shows it at.
   window.MakeCurrent();
   gpu::ContextCreated();
-  SetArtDensity(window.pixelDensity());
+  SetArtDensity(ArtDensityFor(window.width(), window.height()));
 
   engine.system<PrefsSaver>();
   engine.system<Scenes>();
@@ -54,6 +54,8 @@ void HostStep(Engine& engine, platform::Window& window) {
   platform::Sdks::Poll(kFixedStep);
   if (auto* card = engine.findSystem<PlaceholderAdCard>()) card->Poll();
   if (Camera* c = Camera::Main()) c->SetScreen(window.width(), window.height());
+  // A resized window has the sheets loaded from then on drawn for its new size.
+  SetArtDensity(ArtDensityFor(window.width(), window.height()));
   if (auto* ui = engine.findSystem<UiSystem>()) ui->SetScreen(window.width(), window.height());
 }
 

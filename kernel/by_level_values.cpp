@@ -29,36 +29,33 @@ int LevelOf(const json& e) {
   return k->get<int>();
 }
 
-}  // namespace
-
-std::optional<std::vector<IntKeyCondition>> ParseIntByLevel(const std::string& text) {
+// The entries of a collection, each a level "key" and a "value" that `isValue` accepts; a value
+// missing or of another type is refused with `refusal`.
+template <class Entry>
+std::optional<std::vector<Entry>> ParseEntries(const std::string& text, bool (json::*isValue)() const noexcept,
+                                               const char* refusal) {
   auto data = DataArray(text);
   if (!data) return std::nullopt;
-  std::vector<IntKeyCondition> out;
+  std::vector<Entry> out;
   for (auto& e : *data) {
-    IntKeyCondition c;
+    Entry c;
     c.key = LevelOf(e);
     auto v = e.find("value");
-    if (v == e.end() || !v->is_number_integer()) throw std::runtime_error("by-level entry has no integer 'value'");
-    c.value = v->get<int>();
+    if (v == e.end() || !((*v).*isValue)()) throw std::runtime_error(refusal);
+    c.value = v->get<decltype(c.value)>();
     out.push_back(c);
   }
   return out;
 }
 
+}  // namespace
+
+std::optional<std::vector<IntKeyCondition>> ParseIntByLevel(const std::string& text) {
+  return ParseEntries<IntKeyCondition>(text, &json::is_number_integer, "by-level entry has no integer 'value'");
+}
+
 std::optional<std::vector<StringByCondition>> ParseStringByLevel(const std::string& text) {
-  auto data = DataArray(text);
-  if (!data) return std::nullopt;
-  std::vector<StringByCondition> out;
-  for (auto& e : *data) {
-    StringByCondition c;
-    c.key = LevelOf(e);
-    auto v = e.find("value");
-    if (v == e.end() || !v->is_string()) throw std::runtime_error("by-level entry has no text 'value'");
-    c.value = v->get<std::string>();
-    out.push_back(c);
-  }
-  return out;
+  return ParseEntries<StringByCondition>(text, &json::is_string, "by-level entry has no text 'value'");
 }
 
 void IntByLevelCollectionRemote::Load() {

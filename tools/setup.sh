@@ -8,7 +8,7 @@ packages=(
   librsvg2-dev libgles-dev libegl-dev libgl1-mesa-dri
   libyaml-cpp-dev nlohmann-json3-dev libbox2d-dev libglm-dev
   libcurl4-openssl-dev libssl-dev libimgui-dev libstb-dev libgtest-dev libgmock-dev
-  sox abcmidi fluidsynth timgm6mb-soundfont
+  sox abcmidi fluidsynth timgm6mb-soundfont imagemagick
   fonts-quicksand fonts-noto-cjk
 )
 missing=()

@@ -59,42 +59,39 @@ bool LayoutGroup::Fit(RectTransform& self, UiAxis axis, float value) {
   return true;
 }
 
-bool VerticalLayoutGroup::Arrange(RectTransform& self) {
+bool LayoutGroup::ArrangeLine(RectTransform& self, UiAxis along, float spacing, bool stretchAcross) {
+  const int m = static_cast<int>(along);  // the axis the children follow each other on
+  const int c = 1 - m;                    // the axis they are aligned on
+  const UiAxis across = static_cast<UiAxis>(c);
+  const Vec2 lead{padding.left, padding.top}, trail{padding.right, padding.bottom};
+  const Vec2 share{Horizontal(childAlignment), Vertical(childAlignment)};
   auto kids = Children(self);
   Vec2 box = self.rect().size;
-  float inner = box.x - padding.left - padding.right;
-  float total = padding.top + padding.bottom;
+  float inner = box[c] - lead[c] - trail[c];
+  float total = lead[m] + trail[m];
   for (size_t i = 0; i < kids.size(); ++i) {
-    if (controlChildWidth) SetSize(*kids[i], UiAxis::Horizontal, inner);
-    total += SizeOf(*kids[i]).y + (i ? spacing : 0);
+    if (stretchAcross) SetSize(*kids[i], across, inner);
+    total += SizeOf(*kids[i])[m] + (i ? spacing : 0);
   }
-  bool resized = fitContent && Fit(self, UiAxis::Vertical, total);
-  float y = padding.top + (fitContent ? 0 : std::max(0.0f, box.y - total) * Vertical(childAlignment));
+  bool resized = fitContent && Fit(self, along, total);
+  float next = lead[m] + (fitContent ? 0 : std::max(0.0f, box[m] - total) * share[m]);
   for (RectTransform* k : kids) {
     Vec2 s = SizeOf(*k);
-    PlaceAt(*k, padding.left + (inner - s.x) * Horizontal(childAlignment), y);
-    y += s.y + spacing;
+    Vec2 at;
+    at[m] = next;
+    at[c] = lead[c] + (inner - s[c]) * share[c];
+    PlaceAt(*k, at.x, at.y);
+    next += s[m] + spacing;
   }
   return resized;
 }
 
+bool VerticalLayoutGroup::Arrange(RectTransform& self) {
+  return ArrangeLine(self, UiAxis::Vertical, spacing, controlChildWidth);
+}
+
 bool HorizontalLayoutGroup::Arrange(RectTransform& self) {
-  auto kids = Children(self);
-  Vec2 box = self.rect().size;
-  float inner = box.y - padding.top - padding.bottom;
-  float total = padding.left + padding.right;
-  for (size_t i = 0; i < kids.size(); ++i) {
-    if (controlChildHeight) SetSize(*kids[i], UiAxis::Vertical, inner);
-    total += SizeOf(*kids[i]).x + (i ? spacing : 0);
-  }
-  bool resized = fitContent && Fit(self, UiAxis::Horizontal, total);
-  float x = padding.left + (fitContent ? 0 : std::max(0.0f, box.x - total) * Horizontal(childAlignment));
-  for (RectTransform* k : kids) {
-    Vec2 s = SizeOf(*k);
-    PlaceAt(*k, x, padding.top + (inner - s.y) * Vertical(childAlignment));
-    x += s.x + spacing;
-  }
-  return resized;
+  return ArrangeLine(self, UiAxis::Horizontal, spacing, controlChildHeight);
 }
 
 bool GridLayoutGroup::Arrange(RectTransform& self) {

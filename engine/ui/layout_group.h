@@ -42,6 +42,9 @@ class LayoutGroup : public Component {
   static void PlaceAt(RectTransform& child, float x, float y);
   // Sets the size of `self` along an axis; true when it changed.
   static bool Fit(RectTransform& self, UiAxis axis, float value);
+  // Lays the children out one after another along `along`, `spacing` apart, aligned across it
+  // (stretched across when `stretchAcross`); true when it resized `self` to fit them.
+  bool ArrangeLine(RectTransform& self, UiAxis along, float spacing, bool stretchAcross);
 };
 
 class VerticalLayoutGroup : public LayoutGroup {

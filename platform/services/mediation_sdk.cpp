@@ -4,41 +4,41 @@
 
 namespace oj::platform {
 
+namespace {
+
+// Each format's label in the mediation's own events and its key in settings and wire records.
+struct FormatNames {
+  AdFormat format;
+  const char* label;
+  const char* key;
+};
+constexpr FormatNames kFormatNames[] = {{AdFormat::Banner, "BANNER", "banner"},
+                                        {AdFormat::Mrec, "MREC", "mrec"},
+                                        {AdFormat::Interstitial, "INTER", "interstitial"},
+                                        {AdFormat::Rewarded, "REWARDED", "rewarded"},
+                                        {AdFormat::AppOpen, "APPOPEN", "app_open"}};
+
+const FormatNames* NamesOf(AdFormat f) {
+  for (const FormatNames& n : kFormatNames)
+    if (n.format == f) return &n;
+  return nullptr;
+}
+
+}  // namespace
+
 const char* AdFormatLabel(AdFormat f) {
-  switch (f) {
-    case AdFormat::Banner:
-      return "BANNER";
-    case AdFormat::Mrec:
-      return "MREC";
-    case AdFormat::Interstitial:
-      return "INTER";
-    case AdFormat::Rewarded:
-      return "REWARDED";
-    case AdFormat::AppOpen:
-      return "APPOPEN";
-  }
-  return "";
+  const FormatNames* n = NamesOf(f);
+  return n ? n->label : "";
 }
 
 const char* AdFormatKey(AdFormat f) {
-  switch (f) {
-    case AdFormat::Banner:
-      return "banner";
-    case AdFormat::Mrec:
-      return "mrec";
-    case AdFormat::Interstitial:
-      return "interstitial";
-    case AdFormat::Rewarded:
-      return "rewarded";
-    case AdFormat::AppOpen:
-      return "app_open";
-  }
-  return "";
+  const FormatNames* n = NamesOf(f);
+  return n ? n->key : "";
 }
 
 std::optional<AdFormat> AdFormatFromKey(const std::string& key) {
-  for (AdFormat f : {AdFormat::Banner, AdFormat::Mrec, AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen})
-    if (key == AdFormatKey(f)) return f;
+  for (const FormatNames& n : kFormatNames)
+    if (key == n.key) return n.format;
   return std::nullopt;
 }
 
@@ -121,16 +121,8 @@ void LocalMediation::CreateView(AdFormat format, const std::string& unit, AdView
         if (fills) {
           it->second.loaded = true;
           it->second.paidSinceLoad = false;
-          Write("loaded", {{"format", AdFormatKey(format)}, {"unit", unit}});
-          Notify(format, [&](const FormatNotices& n) {
-            if (n.loaded) n.loaded(unit, Info(format, unit));
-          });
-        } else {
-          Write("loadFailed", {{"format", AdFormatKey(format)}, {"unit", unit}, {"code", kNoFill}});
-          Notify(format, [&](const FormatNotices& n) {
-            if (n.loadFailed) n.loadFailed(unit, AdError{kNoFill, "No fill"});
-          });
         }
+        AnswerLoad(format, unit, fills);
       },
       kLoadSeconds);
 }
@@ -199,20 +191,24 @@ void LocalMediation::Load(AdFormat format, const std::string& unit) {
   Answer(
       [this, format, unit, key, fills] {
         loading_.erase(key);
-        if (fills) {
-          ready_.insert(key);
-          Write("loaded", {{"format", AdFormatKey(format)}, {"unit", unit}});
-          Notify(format, [&](const FormatNotices& n) {
-            if (n.loaded) n.loaded(unit, Info(format, unit));
-          });
-        } else {
-          Write("loadFailed", {{"format", AdFormatKey(format)}, {"unit", unit}, {"code", kNoFill}});
-          Notify(format, [&](const FormatNotices& n) {
-            if (n.loadFailed) n.loadFailed(unit, AdError{kNoFill, "No fill"});
-          });
-        }
+        if (fills) ready_.insert(key);
+        AnswerLoad(format, unit, fills);
       },
       kLoadSeconds);
+}
+
+void LocalMediation::AnswerLoad(AdFormat format, const std::string& unit, bool filled) {
+  if (filled) {
+    Write("loaded", {{"format", AdFormatKey(format)}, {"unit", unit}});
+    Notify(format, [&](const FormatNotices& n) {
+      if (n.loaded) n.loaded(unit, Info(format, unit));
+    });
+    return;
+  }
+  Write("loadFailed", {{"format", AdFormatKey(format)}, {"unit", unit}, {"code", kNoFill}});
+  Notify(format, [&](const FormatNotices& n) {
+    if (n.loadFailed) n.loadFailed(unit, AdError{kNoFill, "No fill"});
+  });
 }
 
 bool LocalMediation::IsReady(AdFormat format, const std::string& unit) const {

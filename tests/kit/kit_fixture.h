@@ -7,24 +7,17 @@
 #include <string>
 
 #include "engine/content/scene_loader.h"
-#include "engine/core/prefs.h"
-#include "engine/input/input.h"
 #include "engine/physics/box_collider_2d.h"
-#include "engine/render/camera.h"
 #include "game/kit/touch/touch_sprite_renderer.h"
-#include "game/shell/data_config.h"
 #include "game/shell/game_control.h"
-#include "game/shell/level_control.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/kit/play_fixture.h"
 
 namespace oj::test {
 
-class KitTest : public EngineTest {
+class KitTest : public PlayTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    Prefs::ResetInMemory();
-    GameConfig::Data = DataConfig{};
+    PlayTest::SetUp();
     camera = Make("camera")->AddComponent<Camera>();  // 540 x 960 pixels: 50 a unit
     camera->transform().SetPosition({0, 0, -10});
     gameControl = Make("game")->AddComponent<GameControl>();
@@ -32,14 +25,10 @@ class KitTest : public EngineTest {
     level->cam = camera;
     level->IsReduceLive = true;
     level->itemGames.push_back(Make("never-done")->AddComponent<CountedItem>());  // keeps the level from being won
-    level->ReactionAngry.Connect(level, [this] { ++wrongMoves; });
+    CountWrongMoves();
     engine().system<Input>();
     Steps(1);
     gameControl->isGamePlay = true;
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    Prefs::ResetInMemory();
   }
 
   // Builds objects from scene text (paths from the root object) and lets them start.
@@ -54,9 +43,6 @@ class KitTest : public EngineTest {
   Vec3 At(GameObject& root, const std::string& path) { return root.Find(path)->transform().position(); }
   bool Shown(GameObject& root, const std::string& path) { return root.Find(path)->activeSelf(); }
 
-  Input& input() { return engine().system<Input>(); }
-  Vec2 Screen(Vec2 world) { return camera->WorldToScreenPoint(Vec3(world, 0)); }
-
   void Count(CountedItem* item) { level->itemGames.push_back(item); }
   // True once a counted item has reported itself done.
   bool Reported(const CountedItem* item) const {
@@ -64,18 +50,6 @@ class KitTest : public EngineTest {
                         [item](const Ref<CountedItem>& r) { return r.get() == item; });
   }
 
-  void Press(Vec2 at) {
-    input().InjectPointer(platform::EventKind::PointerDown, Screen(at));
-    Steps(1);
-  }
-  void MoveTo(Vec2 at, int frames = 1) {
-    input().InjectPointer(platform::EventKind::PointerMove, Screen(at));
-    Steps(frames);
-  }
-  void Release(Vec2 at) {
-    input().InjectPointer(platform::EventKind::PointerUp, Screen(at));
-    Steps(1);
-  }
   // Presses at `from`, holds the pointer at `to` long enough for a follower to arrive, lets go.
   void Drag(Vec2 from, Vec2 to, int frames = 40) {
     Press(from);
@@ -86,7 +60,6 @@ class KitTest : public EngineTest {
     Press(at);
     Release(at);
   }
-  void Seconds(float s) { Steps(static_cast<int>(s * 60.0f + 0.5f)); }
 
   // An object with a box collider and a touch source.
   TouchSpriteRenderer* Touch(const std::string& name, Vec2 at, Vec2 size = {1, 1}, Transform* parent = nullptr) {
@@ -110,14 +83,12 @@ class KitTest : public EngineTest {
     root.Find(path)->transform().SetPosition({at.x, at.y, 0});
   }
   // A release on the touch source at `path`, as the pointer's would reach it.
+  using PlayTest::Release;
   static void Release(GameObject& root, const std::string& path) {
     Get<TouchSpriteRenderer>(root, path)->eventOnMouseUp.Raise();
   }
 
-  Camera* camera = nullptr;
   GameControl* gameControl = nullptr;
-  LevelControl* level = nullptr;
-  int wrongMoves = 0;
 };
 
 }  // namespace oj::test

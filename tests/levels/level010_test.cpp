@@ -4,83 +4,42 @@
 
 #include <string>
 
-#include "engine/content/scenes.h"
-#include "engine/core/asset.h"
-#include "engine/core/prefs.h"
-#include "engine/input/input.h"
-#include "engine/render/camera.h"
 #include "engine/scratch/scratch_layer.h"
-#include "game/kit/touch/touch_sprite_renderer.h"
-#include "game/shell/data_config.h"
-#include "game/shell/game_control.h"
-#include "game/shell/level_control.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/levels/level_scene_fixture.h"
 
 namespace oj {
 namespace {
 
-class Level010 : public test::EngineTest {
+class Level010 : public test::LevelSceneTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    Resources::SetRoot(OJ_SOURCE_DIR);
-    Prefs::ResetInMemory();
-    GameConfig::Data = DataConfig{};
-    game = Make("game")->AddComponent<GameControl>();
-    engine().system<Input>();
-    engine().system<Scenes>().LoadNow("Level10");
-    Steps(2);
-    game->isGamePlay = true;
-    LevelControl::ReactionAngry.Connect(game, [this] { ++wrongMoves; });
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    Prefs::ResetInMemory();
+    LevelSceneTest::SetUp();
+    LoadLevel("Level10", 2);
   }
 
-  GameObject& Get(const std::string& path) {
-    GameObject* o = engine().activeScene().roots().front()->gameObject().Find(path);
-    if (!o) throw std::runtime_error("no " + path);
-    return *o;
-  }
-  Vec2 At(const std::string& path) { return Vec2(Get(path).transform().position()); }
-  bool Live(const std::string& path) { return Get(path).GetComponent<TouchSpriteRenderer>()->enabled(); }
-  float Erased(const std::string& path) { return Get(path).GetComponent<ScratchLayer>()->ErasedFraction(); }
+  float Erased(const std::string& path) { return Get<ScratchLayer>(path)->ErasedFraction(); }
 
-  void Pointer(platform::EventKind kind, Vec2 world) {
-    engine().system<Input>().InjectPointer(kind, Camera::Main()->WorldToScreenPoint(Vec3(world, 0)));
-    Steps(1);
-  }
-  void MoveTo(Vec2 from, Vec2 to) {
-    for (int i = 1; i <= 20; ++i) Pointer(platform::EventKind::PointerMove, from + (to - from) * (i / 20.0f));
-  }
   // Presses the tool and scrubs the whole window with it, row by row.
   void Scrub(const std::string& tool) {
     Vec2 at = At(tool);
-    Pointer(platform::EventKind::PointerDown, at);
+    Press(at);
     for (float y = 5.3f; y >= 0.1f; y -= 0.4f) {
-      MoveTo(at, {-2.7f, y});
-      MoveTo({-2.7f, y}, {2.7f, y});
+      Glide(at, {-2.7f, y}, 20);
+      Glide({-2.7f, y}, {2.7f, y}, 20);
       at = {2.7f, y};
     }
-    Pointer(platform::EventKind::PointerUp, at);
+    Release(at);
     Steps(20);
   }
   void Carry(Vec2 from, Vec2 to) {
-    Pointer(platform::EventKind::PointerDown, from);
-    MoveTo(from, to);
-    Steps(10);
-    Pointer(platform::EventKind::PointerUp, to);
+    LevelSceneTest::Carry(from, to, 20);
     Steps(20);
   }
   void Tap(const std::string& path) {
-    Pointer(platform::EventKind::PointerDown, At(path));
-    Pointer(platform::EventKind::PointerUp, At(path));
+    Press(At(path));
+    Release(At(path));
     Steps(5);
   }
-
-  GameControl* game = nullptr;
-  int wrongMoves = 0;
 };
 
 TEST_F(Level010, EachToolWaitsForTheOneBefore) {
@@ -109,11 +68,11 @@ TEST_F(Level010, EachToolWaitsForTheOneBefore) {
   EXPECT_EQ(wrongMoves, 3);
 
   Scrub("tools/sponge");
-  EXPECT_FALSE(Get("window/mud").activeSelf());
-  EXPECT_TRUE(Get("window/suds").activeSelf());
+  EXPECT_FALSE(Active("window/mud"));
+  EXPECT_TRUE(Active("window/suds"));
   Scrub("tools/squeegee");
-  EXPECT_FALSE(Get("window/suds").activeSelf());
-  EXPECT_TRUE(Get("window/cat").activeSelf());
+  EXPECT_FALSE(Active("window/suds"));
+  EXPECT_TRUE(Active("window/cat"));
 
   Carry(At("pots/daisies"), At("spots/middle"));
   EXPECT_FALSE(Live("pots/daisies"));

@@ -1,38 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "engine/content/scenes.h"
-#include "engine/core/asset.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/kit/drag/drag_drop_requirment.h"
-#include "game/kit/touch/touch_sprite_renderer.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/levels/level_scene_fixture.h"
 
 namespace oj {
 namespace {
 
-class Level012Test : public test::EngineTest {
+class Level012Test : public test::LevelSceneTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    Resources::SetRoot(OJ_SOURCE_DIR);
-    engine().system<Scenes>().LoadNow("Level12");
-    Steps(30);
-    level_ = engine().activeScene().Find("level");
-    ASSERT_NE(level_, nullptr);
+    LevelSceneTest::SetUp();
+    LoadLevel("Level12");
   }
 
-  GameObject* Find(const char* path) {
-    GameObject* o = level_->Find(path);
-    EXPECT_NE(o, nullptr) << path;
-    return o;
-  }
-  TouchSpriteRenderer* Touch(const char* path) { return Find(path)->GetComponent<TouchSpriteRenderer>(); }
-  bool DoorShut() {
-    return Find("house/door")->GetComponent<SpriteRenderer>()->enabled() && !Find("house/door-open")->activeSelf();
-  }
-
-  GameObject* level_ = nullptr;
+  bool DoorShut() { return Get<SpriteRenderer>("house/door")->enabled() && !Active("house/door-open"); }
 };
 
 // Only the door's own touch opens it: any other consumed touch leaves it shut and the carpet
@@ -41,12 +24,12 @@ TEST_F(Level012Test, OnlyTheDoorsTouchOpensIt) {
   Touch("animals/cat")->ActiveFalse();
   Steps(2);
   EXPECT_TRUE(DoorShut());
-  EXPECT_FALSE(Find("carpet")->activeSelf());
+  EXPECT_FALSE(Active("carpet"));
 
   Touch("house/door")->ActiveFalse();
   Steps(2);
   EXPECT_FALSE(DoorShut());
-  EXPECT_TRUE(Find("carpet")->activeSelf());
+  EXPECT_TRUE(Active("carpet"));
 }
 
 // An animal brought to the door before the mat is down turns back uncounted; once the carpet's
@@ -54,9 +37,9 @@ TEST_F(Level012Test, OnlyTheDoorsTouchOpensIt) {
 TEST_F(Level012Test, AnimalsGoInOnlyOnceTheMatIsDown) {
   Touch("house/door")->ActiveFalse();
   Steps(2);
-  GameObject* dog = Find("animals/dog");
+  GameObject* dog = Object("animals/dog");
   auto* drag = dog->GetComponent<DragDropRequirment>();
-  Vec3 door = Find("house/door-open")->transform().position();
+  Vec3 door = Object("house/door-open")->transform().position();
 
   dog->transform().SetPosition(door);
   drag->OnUp();
@@ -71,7 +54,7 @@ TEST_F(Level012Test, AnimalsGoInOnlyOnceTheMatIsDown) {
   Steps(60);
   EXPECT_FALSE(drag->GetTouch()->enabled());
   EXPECT_FALSE(dog->activeSelf());
-  EXPECT_NEAR(Find("house/peek-dog")->transform().localScale().x, 1.0f, 1e-3);
+  EXPECT_NEAR(Object("house/peek-dog")->transform().localScale().x, 1.0f, 1e-3);
 }
 
 // Pressed, the carpet leaves the doorway's clip and is drawn whole; released, it is drawn
@@ -79,8 +62,8 @@ TEST_F(Level012Test, AnimalsGoInOnlyOnceTheMatIsDown) {
 TEST_F(Level012Test, TheCarriedCarpetIsDrawnWhole) {
   Touch("house/door")->ActiveFalse();
   Steps(2);
-  auto* rug = Find("carpet")->GetComponent<SpriteRenderer>();
-  auto* mask = Find("house/doorway-mask")->GetComponent<SpriteMask>();
+  auto* rug = Object("carpet")->GetComponent<SpriteRenderer>();
+  auto* mask = Object("house/doorway-mask")->GetComponent<SpriteMask>();
   ASSERT_EQ(rug->maskInteraction, SpriteMaskInteraction::VisibleInsideMask);
   auto* touch = Touch("carpet");
   touch->eventOnMouseDown.Raise();

@@ -1,48 +1,34 @@
 #include <gtest/gtest.h>
 
-#include "engine/content/scenes.h"
-#include "engine/core/asset.h"
 #include "engine/core/reflect.h"
-#include "game/kit/touch/touch_sprite_renderer.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/levels/level_scene_fixture.h"
 
 namespace oj {
 namespace {
 
-class Level018Test : public test::EngineTest {
+class Level018Test : public test::LevelSceneTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    Resources::SetRoot(OJ_SOURCE_DIR);
-    engine().system<Scenes>().LoadNow("Level18");
-    Steps(30);
-    level_ = engine().activeScene().Find("level");
-    ASSERT_NE(level_, nullptr);
+    LevelSceneTest::SetUp();
+    LoadLevel("Level18");
   }
 
-  GameObject* Find(const char* path) {
-    GameObject* o = level_->Find(path);
-    EXPECT_NE(o, nullptr) << path;
-    return o;
-  }
   // Calls a method of the phases' script by name, as the scene's events do.
   void Call(const char* method) {
-    for (auto& c : Find("phases")->components())
+    for (auto& c : Object("phases")->components())
       if (CallByName(*c, method)) return;
     ADD_FAILURE() << "no " << method;
   }
-  float PartX(const char* part) { return Find(part)->transform().position().x; }
-
-  GameObject* level_ = nullptr;
+  float PartX(const char* part) { return Object(part)->transform().position().x; }
 };
 
 // The counter slides aside and gives way to the basin.
 TEST_F(Level018Test, TheFirstPhaseGivesWayToTheBasin) {
   Call("EndPhase1");
   Steps(60);
-  EXPECT_FALSE(Find("phases/phase1")->activeSelf());
-  EXPECT_TRUE(Find("phases/phase2")->activeSelf());
-  EXPECT_NEAR(Find("phases/phase1")->transform().position().x, -2.2f, 1e-3);
+  EXPECT_FALSE(Active("phases/phase1"));
+  EXPECT_TRUE(Active("phases/phase2"));
+  EXPECT_NEAR(Object("phases/phase1")->transform().position().x, -2.2f, 1e-3);
 }
 
 // The basin's first part leaves only once the grime is gone and the hair and the old soap are
@@ -50,7 +36,7 @@ TEST_F(Level018Test, TheFirstPhaseGivesWayToTheBasin) {
 TEST_F(Level018Test, TheBasinSlidesOnOnlyWhenEveryTaskIsDone) {
   Call("EndPhase1");
   Steps(60);
-  auto consume = [&](const char* path) { Find(path)->GetComponent<TouchSpriteRenderer>()->ActiveFalse(); };
+  auto consume = [&](const char* path) { Object(path)->GetComponent<TouchSpriteRenderer>()->ActiveFalse(); };
 
   consume("phases/phase2/part1/hair");
   consume("phases/phase2/part1/sliver");
@@ -59,8 +45,8 @@ TEST_F(Level018Test, TheBasinSlidesOnOnlyWhenEveryTaskIsDone) {
   EXPECT_NEAR(PartX("phases/phase2/part1"), 0, 1e-3);
   EXPECT_NEAR(PartX("phases/phase2/part2"), 15, 1e-3);
 
-  Find("phases/phase2/part1/grime")->SetActive(false);
-  Find("phases/phase2/part1/sliver")->GetComponent<TouchSpriteRenderer>()->ActiveTrue();
+  Object("phases/phase2/part1/grime")->SetActive(false);
+  Object("phases/phase2/part1/sliver")->GetComponent<TouchSpriteRenderer>()->ActiveTrue();
   Call("EndPhase2");  // the old soap is still to go
   Steps(90);
   EXPECT_NEAR(PartX("phases/phase2/part1"), 0, 1e-3);

@@ -1,24 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "engine/content/scenes.h"
-#include "engine/core/asset.h"
 #include "game/kit/item/level_link.h"
-#include "game/kit/touch/touch_sprite_renderer.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/levels/level_scene_fixture.h"
 
 namespace oj {
 namespace {
 
-class Level024Test : public test::EngineTest {
+class Level024Test : public test::LevelSceneTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    Resources::SetRoot(OJ_SOURCE_DIR);
-    engine().system<Scenes>().LoadNow("Level24");
-    Steps(30);
-    level_ = engine().activeScene().Find("level");
-    ASSERT_NE(level_, nullptr);
-    net_ = level_->Find("net");
+    LevelSceneTest::SetUp();
+    LoadLevel("Level24");
+    net_ = Object("net");
     touch_ = net_->GetComponent<TouchSpriteRenderer>();
     home_ = net_->transform().position();
   }
@@ -27,12 +20,11 @@ class Level024Test : public test::EngineTest {
   void DragOver(const char* piece) {
     const Vec3 at = level_link::ScreenToWorld(touch_->pointerScreen());
     net_->transform().SetPosition({at.x, at.y, home_.z});
-    level_->Find(piece)->transform().SetPosition({at.x + 1.4f, at.y - 0.9f, 0});  // just inside the reach
+    Object(piece)->transform().SetPosition({at.x + 1.4f, at.y - 0.9f, 0});  // just inside the reach
     touch_->eventOnMouseDrag.Raise();
   }
-  bool OnNet(const char* name) { return level_->Find(std::string("net/hoop/") + name) != nullptr; }
+  bool OnNet(const char* name) { return level->gameObject().Find(std::string("net/hoop/") + name) != nullptr; }
 
-  GameObject* level_ = nullptr;
   GameObject* net_ = nullptr;
   TouchSpriteRenderer* touch_ = nullptr;
   Vec3 home_{0, 0, 0};
@@ -65,8 +57,8 @@ TEST_F(Level024Test, TheNetEndsOnlyWhenItIsHomeWithBothPieces) {
 TEST_F(Level024Test, APieceOutsideTheReachStaysPut) {
   const Vec3 at = level_link::ScreenToWorld(touch_->pointerScreen());
   net_->transform().SetPosition({at.x, at.y, home_.z});
-  level_->Find("rubbish/bottle")->transform().SetPosition({at.x + 1.6f, at.y, 0});
-  level_->Find("rubbish/leaves")->transform().SetPosition({at.x, at.y + 1.1f, 0});
+  Object("rubbish/bottle")->transform().SetPosition({at.x + 1.6f, at.y, 0});
+  Object("rubbish/leaves")->transform().SetPosition({at.x, at.y + 1.1f, 0});
   touch_->eventOnMouseDrag.Raise();
   EXPECT_FALSE(OnNet("bottle"));
   EXPECT_FALSE(OnNet("leaves"));

@@ -6,39 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/scenes.h"
-#include "engine/core/asset.h"
-#include "engine/core/prefs.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "game/levels/level029/level29_all_phase.h"
 #include "game/levels/level029/level29_vegetable.h"
-#include "game/shell/data_config.h"
-#include "game/shell/game_control.h"
 #include "tests/kit/kit_fixture.h"
+#include "tests/levels/level_scene_fixture.h"
 
 namespace oj::test {
 namespace {
 
-class Level029Scene : public EngineTest {
+class Level029Scene : public LevelSceneTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    Resources::SetRoot(OJ_SOURCE_DIR);
-    Prefs::ResetInMemory();
-    GameConfig::Data = DataConfig{};
-    Make("game")->AddComponent<GameControl>();
-    engine().system<Scenes>().LoadNow("Level29");
-    Steps(2);
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    Prefs::ResetInMemory();
-  }
-  GameObject& Get(const std::string& path) {
-    GameObject* o = engine().activeScene().roots().front()->gameObject().Find(path);
-    if (!o) throw std::runtime_error("no " + path);
-    return *o;
+    LevelSceneTest::SetUp();
+    LoadLevel("Level29", 2);
   }
 };
 
@@ -46,22 +28,22 @@ class Level029Scene : public EngineTest {
 // report reaches its own bed: the bed keeps its bare look until the last one, then changes.
 TEST_F(Level029Scene, EachBedChangesWithItsOwnLastVegetable) {
   std::map<std::string, std::vector<Level29_Vegetable*>> byBed;
-  for (Transform* t : Get("veggies").transform().children()) {
+  for (Transform* t : Object("veggies")->transform().children()) {
     auto* v = t->gameObject().GetComponent<Level29_Vegetable>();
     ASSERT_TRUE(v && v->trfDrop) << t->gameObject().name();
     byBed[v->trfDrop->parent()->gameObject().name()].push_back(v);
   }
   ASSERT_EQ(byBed.size(), 6u);
   for (auto& [bed, pieces] : byBed) {
-    auto* look = Get("beds/" + bed).GetComponent<SpriteRenderer>();
+    auto* look = Get<SpriteRenderer>("beds/" + bed);
     const Sprite* bare = look->sprite.get();
     for (size_t i = 0; i < pieces.size(); ++i) {
       EXPECT_EQ(look->sprite.get(), bare) << bed << " changed after " << i << " of " << pieces.size();
-      EXPECT_FALSE(Get("beds/" + bed + "/sparkle").activeSelf()) << bed;
+      EXPECT_FALSE(Active("beds/" + bed + "/sparkle")) << bed;
       pieces[i]->EventDone.Invoke();
     }
     EXPECT_NE(look->sprite.get(), bare) << bed << " never changed";
-    EXPECT_TRUE(Get("beds/" + bed + "/sparkle").activeSelf()) << bed;
+    EXPECT_TRUE(Active("beds/" + bed + "/sparkle")) << bed;
   }
 }
 

@@ -1,46 +1,33 @@
 #include <gtest/gtest.h>
 
-#include "engine/content/scenes.h"
-#include "engine/core/asset.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/levels/level030/level30_all_phase.h"
 #include "game/levels/level030/level30_nail_tool.h"
 #include "game/levels/level030/level30_scratch_tool.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/levels/level_scene_fixture.h"
 
 namespace oj {
 namespace {
 
 constexpr const char* kHand = "phase2/hand-rig/hand/";
 
-class Level030Test : public test::EngineTest {
+class Level030Test : public test::LevelSceneTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    Resources::SetRoot(OJ_SOURCE_DIR);
-    engine().system<Scenes>().LoadNow("Level30");
-    Steps(10);
-    level_ = engine().activeScene().Find("level");
-    ASSERT_NE(level_, nullptr);
+    LevelSceneTest::SetUp();
+    LoadLevel("Level30", 10);
   }
 
-  GameObject* Find(const std::string& path) {
-    GameObject* o = level_->Find(path);
-    EXPECT_NE(o, nullptr) << path;
-    return o;
-  }
   template <class T>
   T* Tool(const std::string& path) {
-    for (auto& c : Find(path)->components())
+    for (auto& c : Object(path)->components())
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     ADD_FAILURE() << "no tool on " << path;
     return nullptr;
   }
   static int Index() { return Level30_AllPhase::CurrentIndex(); }
   static void Release(Level30_Tool& tool) { tool.touch->eventOnMouseUp.Raise(); }
-
-  GameObject* level_ = nullptr;
 };
 
 // A tool released out of turn does nothing but spring back, whatever its surface shows; in
@@ -70,8 +57,8 @@ TEST_F(Level030Test, StrokesFinishAtTheirThresholdsOnRelease) {
   wipe->OnProgress(0.8f);
   Release(*wipe);
   EXPECT_EQ(Index(), 1);
-  EXPECT_FALSE(Find("phase2/wipe")->activeSelf());
-  EXPECT_FALSE(Find(std::string(kHand) + "dirt")->activeSelf());
+  EXPECT_FALSE(Active("phase2/wipe"));
+  EXPECT_FALSE(Active(std::string(kHand) + "dirt"));
 
   auto* hardener = Tool<Level30_ScratchTool>("phase2/tray/hardener");
   Level30_AllPhase::SetIndex(4);
@@ -82,15 +69,15 @@ TEST_F(Level030Test, StrokesFinishAtTheirThresholdsOnRelease) {
 // With two nails under the clipper it cuts the first of its list only.
 TEST_F(Level030Test, TheClipperCutsTheFirstNailInListOrder) {
   Steps(4 * 60);  // the hand is up
-  GameObject* middle = Find(std::string(kHand) + "middle/long");
-  GameObject* ring = Find(std::string(kHand) + "ring/long");
+  GameObject* middle = Object(std::string(kHand) + "middle/long");
+  GameObject* ring = Object(std::string(kHand) + "ring/long");
   ring->transform().SetPosition(middle->transform().position());
   auto* clipper = Tool<Level30_NailTool>("phase2/clipper");
-  Find("phase2/clipper")->transform().SetPosition(middle->transform().position());
+  Object("phase2/clipper")->transform().SetPosition(middle->transform().position());
   Level30_AllPhase::SetIndex(1);
   Release(*clipper);
   EXPECT_FALSE(middle->activeSelf());
-  EXPECT_TRUE(Find(std::string(kHand) + "middle/cut")->activeSelf());
+  EXPECT_TRUE(Active(std::string(kHand) + "middle/cut"));
   EXPECT_TRUE(ring->activeSelf());
   EXPECT_EQ(clipper->trfNailOld.size(), 4u);
 }
@@ -98,18 +85,18 @@ TEST_F(Level030Test, TheClipperCutsTheFirstNailInListOrder) {
 // While the filing plays the file can be neither seen nor picked up; a second later it is back.
 TEST_F(Level030Test, TheFileIsOutOfReachWhileItFiles) {
   Steps(4 * 60);
-  GameObject* file = Find("phase2/file");
+  GameObject* file = Object("phase2/file");
   auto* tool = Tool<Level30_NailTool>("phase2/file");
-  file->transform().SetPosition(Find(std::string(kHand) + "index/cut")->transform().position());
+  file->transform().SetPosition(Object(std::string(kHand) + "index/cut")->transform().position());
   Level30_AllPhase::SetIndex(2);
   Release(*tool);
   EXPECT_FALSE(tool->touch->GetBox()->enabled());
   EXPECT_FALSE(file->GetComponent<SpriteRenderer>()->enabled());
-  EXPECT_TRUE(Find("phase2/file-anim")->activeSelf());
+  EXPECT_TRUE(Active("phase2/file-anim"));
   Steps(70);
   EXPECT_TRUE(tool->touch->GetBox()->enabled());
   EXPECT_TRUE(file->GetComponent<SpriteRenderer>()->enabled());
-  EXPECT_FALSE(Find("phase2/file-anim")->activeSelf());
+  EXPECT_FALSE(Active("phase2/file-anim"));
   EXPECT_EQ(Index(), 2);  // four nails still to file
 }
 
@@ -125,8 +112,8 @@ TEST_F(Level030Test, TheTopCoatCallsItsEventsTwice) {
   EXPECT_EQ(calls, 1);
   Steps(6 * 60);
   EXPECT_EQ(calls, 2);
-  EXPECT_TRUE(Find("cheer")->activeSelf());
-  EXPECT_NEAR(Find("show")->transform().position().y, -5.0f, 1e-3);
+  EXPECT_TRUE(Active("cheer"));
+  EXPECT_NEAR(Object("show")->transform().position().y, -5.0f, 1e-3);
 }
 
 }  // namespace

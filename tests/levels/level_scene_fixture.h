@@ -3,51 +3,63 @@
 // level's camera: for checking what a walkthrough cannot show (wrong moves, thresholds, order).
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/content/scenes.h"
 #include "engine/core/asset.h"
-#include "engine/input/input.h"
-#include "engine/render/camera.h"
+#include "engine/physics/collider_2d.h"
+#include "game/kit/touch/touch_sprite_renderer.h"
 #include "game/shell/game_control.h"
-#include "game/shell/level_control.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/kit/play_fixture.h"
 
 namespace oj::test {
 
-class LevelSceneTest : public EngineTest {
+class LevelSceneTest : public PlayTest {
  protected:
   static constexpr int kSettleFrames = 30;  // lets the scene start and its tweens end
 
-  void LoadLevel(const std::string& scene) {
+  void SetUp() override {
+    PlayTest::SetUp();
     Resources::SetRoot(OJ_SOURCE_DIR);
-    Make("game")->AddComponent<GameControl>()->isGamePlay = true;
+  }
+
+  // Loads the scene in play and runs it for `frames` frames (the default lets it settle).
+  void LoadLevel(const std::string& scene, int frames = kSettleFrames) {
+    game = Make("game")->AddComponent<GameControl>();
+    game->isGamePlay = true;
+    input();
     engine().system<Scenes>().LoadNow(scene);
-    Steps(kSettleFrames);
+    Steps(frames);
     level = LevelControl::Instance.get();
     ASSERT_NE(level, nullptr);
-    level->ReactionAngry.Connect(level, [this] { ++wrongMoves; });
+    camera = level->cam.get();
+    ASSERT_NE(camera, nullptr);
+    CountWrongMoves();
   }
 
-  // An object of the scene by its path from the level's root.
+  // An object of the scene by its path from the level's root; a missing one fails the test.
   GameObject* Object(const std::string& path) {
     GameObject* o = level->gameObject().Find(path);
-    EXPECT_NE(o, nullptr) << path;
+    if (!o) throw std::runtime_error("no " + path);
     return o;
   }
-  Vec2 At(const std::string& path) {
-    GameObject* o = Object(path);
-    return o ? Vec2(o->transform().position()) : Vec2(0, 0);
+  template <class T>
+  T* Get(const std::string& path) {
+    return Object(path)->GetComponent<T>();
   }
-  bool Shown(const std::string& path) {
-    GameObject* o = Object(path);
-    return o && o->activeInHierarchy();
-  }
+  TouchSpriteRenderer* Touch(const std::string& path) { return Get<TouchSpriteRenderer>(path); }
 
-  void Pointer(platform::EventKind kind, Vec2 world, int frames = 1) {
-    engine().system<Input>().InjectPointer(kind, level->cam->WorldToScreenPoint(Vec3(world, 0)));
-    Steps(frames);
-  }
+  Vec2 At(const std::string& path) { return Vec2(Object(path)->transform().position()); }
+  // Where a finger presses it: the middle of its collider.
+  Vec2 Centre(const std::string& path) { return Vec2(Get<Collider2D>(path)->bounds().center); }
+  // Drawn: it and every parent are active.
+  bool Shown(const std::string& path) { return Object(path)->activeInHierarchy(); }
+  // Its own flag, whatever its parents are.
+  bool Active(const std::string& path) { return Object(path)->activeSelf(); }
+  // Its touch source still takes presses.
+  bool Live(const std::string& path) { return Touch(path)->enabled(); }
+
   void Tap(const std::string& path) {
     Pointer(platform::EventKind::PointerDown, At(path), 2);
     Pointer(platform::EventKind::PointerUp, At(path), 2);
@@ -58,9 +70,25 @@ class LevelSceneTest : public EngineTest {
     Pointer(platform::EventKind::PointerMove, to, 40);
     Pointer(platform::EventKind::PointerUp, to, kSettleFrames);
   }
+  // Presses at `from`, glides to `to` over `frames` frames, rests there and lets go.
+  void Carry(Vec2 from, Vec2 to, int frames = 30) {
+    Press(from);
+    Glide(from, to, frames);
+    Steps(10);
+    Release(to);
+  }
+  // Lets go of the thing at `path` with its middle at `world` as its touch source would see
+  // it, without the pointer, and lets the moves finish.
+  void DropAt(const std::string& path, Vec2 world) {
+    GameObject* thing = Object(path);
+    auto* touch = thing->GetComponent<TouchSpriteRenderer>();
+    touch->eventOnMouseDown.Raise();
+    thing->transform().SetPosition({world.x, world.y, thing->transform().position().z});
+    touch->eventOnMouseUp.Raise();
+    Steps(20);
+  }
 
-  LevelControl* level = nullptr;
-  int wrongMoves = 0;
+  GameControl* game = nullptr;
 };
 
 }  // namespace oj::test

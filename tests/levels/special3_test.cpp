@@ -2,56 +2,32 @@
 
 #include <string>
 
-#include "engine/content/scenes.h"
-#include "engine/core/asset.h"
-#include "engine/core/prefs.h"
 #include "engine/core/reflect.h"
-#include "game/kit/touch/touch_sprite_renderer.h"
-#include "game/shell/data_config.h"
-#include "game/shell/game_control.h"
-#include "game/shell/level_control.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/levels/level_scene_fixture.h"
 
 namespace oj {
 namespace {
 
-class Special3Test : public test::EngineTest {
+class Special3Test : public test::LevelSceneTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    Resources::SetRoot(OJ_SOURCE_DIR);
-    Prefs::ResetInMemory();
-    GameConfig::Data = DataConfig{};
-    Make("game")->AddComponent<GameControl>()->isGamePlay = true;
-    engine().system<Scenes>().LoadNow("SPCLV3");
-    Steps(30);
-    level_ = engine().activeScene().Find("level");
-    ASSERT_NE(level_, nullptr);
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    Prefs::ResetInMemory();
+    LevelSceneTest::SetUp();
+    LoadLevel("SPCLV3");
   }
 
-  TouchSpriteRenderer* Touch(const std::string& path) {
-    return level_->Find(path)->GetComponent<TouchSpriteRenderer>();
-  }
   void Press(const std::string& path) {
     Touch(path)->eventOnMouseDown.Raise();
     Touch(path)->eventOnMouseUp.Raise();
   }
-  bool Shown(const std::string& path) { return level_->Find(path)->activeSelf(); }
   void PlugIn() {
     int called = 0;
-    for (auto* c : level_->Find("bakery")->GetComponents<Component>()) {
+    for (auto* c : Object("bakery")->GetComponents<Component>()) {
       if (c->Meta().name == "SPCLevel3_AllPhase" && CallByName(*c, "TouchPlug")) ++called;
     }
     EXPECT_EQ(called, 1);
   }
-  float PlugY() { return level_->Find("phases/counter/plug")->transform().localPosition().y; }
-  float ContainerX() { return level_->Find("phases")->transform().localPosition().x; }
-
-  GameObject* level_ = nullptr;
+  float PlugY() { return Object("phases/counter/plug")->transform().localPosition().y; }
+  float ContainerX() { return Object("phases")->transform().localPosition().x; }
 };
 
 constexpr const char* kSwitches[] = {"phases/counter/switches/oven", "phases/counter/switches/coffee",
@@ -70,12 +46,12 @@ TEST_F(Special3Test, TheCounterWaitsForThePlugAndThenForEverySwitch) {
 
   Press(kSwitches[0]);
   Press(kSwitches[1]);
-  EXPECT_TRUE(Shown("phases/counter/oven-glow"));
-  EXPECT_TRUE(Shown("phases/counter/dim"));
+  EXPECT_TRUE(Active("phases/counter/oven-glow"));
+  EXPECT_TRUE(Active("phases/counter/dim"));
   Steps(90);
   EXPECT_NEAR(ContainerX(), 0, 1e-3);
   Press(kSwitches[2]);
-  EXPECT_FALSE(Shown("phases/counter/dim"));
+  EXPECT_FALSE(Active("phases/counter/dim"));
   Steps(90);
   EXPECT_NEAR(ContainerX(), 14.5f, 1e-3);
 }
@@ -97,8 +73,8 @@ TEST_F(Special3Test, TheKnobWaitsForEveryRawPastry) {
   Press("phases/bakehouse/knob");
   Steps(120);
   EXPECT_TRUE(Touch("phases/bakehouse/knob")->enabled());
-  EXPECT_FALSE(Shown("phases/bakehouse/baked"));
-  EXPECT_TRUE(Shown("phases/bakehouse/raw"));
+  EXPECT_FALSE(Active("phases/bakehouse/baked"));
+  EXPECT_TRUE(Active("phases/bakehouse/raw"));
 }
 
 }  // namespace

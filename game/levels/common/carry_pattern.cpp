@@ -1,12 +1,23 @@
 #include "game/levels/common/carry_pattern.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/tween/tween.h"
 #include "game/kit/drag/carry.h"
 #include "game/kit/item/level_link.h"
 
 namespace oj::carry_pattern {
+
+void Wire(Component& owner, TouchSpriteRenderer& touch, const std::shared_ptr<AudioClip>* clipPick,
+          std::function<void()> onUp, std::function<void()> onLift) {
+  touch.eventOnMouseDown.Connect(&owner, [&owner, &touch, clipPick, onLift = std::move(onLift)] {
+    Lift(owner, touch.myTransform(), clipPick ? *clipPick : nullptr);
+    if (onLift) onLift();
+  });
+  touch.eventOnMouseDrag.Connect(&owner, [&touch] { Follow(touch); });
+  touch.eventOnMouseUp.Connect(&owner, std::move(onUp));
+}
 
 void Lift(Component& owner, Transform& t, const std::shared_ptr<AudioClip>& clipPick) {
   MakeTween(owner, t).Scale(carry::kLiftScale, kScaleSeconds);

@@ -3,6 +3,7 @@
 // 0.2 s with its own pick clip (else the random pick sound); each drag moves it 0.9 of the way to
 // the finger; released, it shrinks back over 0.2 s. A level's own hit test compares world
 // positions and is inclusive on both axes. Put sounds and what a hit does differ by level.
+#include <functional>
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
@@ -15,6 +16,11 @@ namespace oj::carry_pattern {
 constexpr float kScaleSeconds = 0.2f;
 constexpr float kHomeSeconds = 0.2f;
 
+// Wires the carry to `touch`: a press lifts its object (then runs `onLift` when given), a drag
+// follows the finger, a release runs `onUp`; all end with `owner`. `clipPick` points at the
+// owner's pick clip, read at each press; null: always the random pick sound.
+void Wire(Component& owner, TouchSpriteRenderer& touch, const std::shared_ptr<AudioClip>* clipPick,
+          std::function<void()> onUp, std::function<void()> onLift = {});
 void Lift(Component& owner, Transform& t, const std::shared_ptr<AudioClip>& clipPick);
 void Follow(TouchSpriteRenderer& touch);
 void Settle(Component& owner, Transform& t);

@@ -40,9 +40,7 @@ class Level11_KetteHandler : public ItemGame {
 
  protected:
   void Start() override {
-    touch->eventOnMouseDown.Connect(this, [this] { carry_pattern::Lift(*this, touch->myTransform(), clipPick); });
-    touch->eventOnMouseDrag.Connect(this, [this] { carry_pattern::Follow(*touch); });
-    touch->eventOnMouseUp.Connect(this, &Level11_KetteHandler::OnUp);
+    carry_pattern::Wire(*this, *touch, &clipPick, [this] { OnUp(); });
     posBegin = Vec2(localPosition());
   }
 

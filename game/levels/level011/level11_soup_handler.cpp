@@ -42,12 +42,8 @@ class Level11_SoupHandler : public Behaviour {
 
  protected:
   void Start() override {
-    touch->eventOnMouseDown.Connect(this, [this] {
-      carry_pattern::Lift(*this, touch->myTransform(), clipPick);
-      render->sortingOrder = kHeldOrder;
-    });
-    touch->eventOnMouseDrag.Connect(this, [this] { carry_pattern::Follow(*touch); });
-    touch->eventOnMouseUp.Connect(this, &Level11_SoupHandler::OnUp);
+    carry_pattern::Wire(
+        *this, *touch, &clipPick, [this] { OnUp(); }, [this] { render->sortingOrder = kHeldOrder; });
     posBegin = Vec2(localPosition());
   }
 

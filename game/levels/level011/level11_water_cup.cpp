@@ -7,9 +7,7 @@
 namespace oj {
 
 void Level11_WaterCup::Start() {
-  touch->eventOnMouseDown.Connect(this, [this] { carry_pattern::Lift(*this, touch->myTransform(), clipPick); });
-  touch->eventOnMouseDrag.Connect(this, [this] { carry_pattern::Follow(*touch); });
-  touch->eventOnMouseUp.Connect(this, &Level11_WaterCup::OnUp);
+  carry_pattern::Wire(*this, *touch, &clipPick, [this] { OnUp(); });
   posBegin = Vec2(localPosition());
 }
 

@@ -38,9 +38,7 @@ class Level19_BinhNuoc : public ItemGame {
 
  protected:
   void Start() override {
-    touch->eventOnMouseDown.Connect(this, [this] { carry_pattern::Lift(*this, touch->myTransform(), nullptr); });
-    touch->eventOnMouseDrag.Connect(this, [this] { carry_pattern::Follow(*touch); });
-    touch->eventOnMouseUp.Connect(this, &Level19_BinhNuoc::OnUp);
+    carry_pattern::Wire(*this, *touch, nullptr, [this] { OnUp(); });
     const Vec3 p = touch->myTransform().localPosition();
     posBegin = {p.x - kSlideIn, p.y};
   }

@@ -36,9 +36,7 @@ class Level19_Cloud : public ItemGame {
 
  protected:
   void Start() override {
-    touch->eventOnMouseDown.Connect(this, [this] { carry_pattern::Lift(*this, touch->myTransform(), nullptr); });
-    touch->eventOnMouseDrag.Connect(this, [this] { carry_pattern::Follow(*touch); });
-    touch->eventOnMouseUp.Connect(this, &Level19_Cloud::OnUp);
+    carry_pattern::Wire(*this, *touch, nullptr, [this] { OnUp(); });
   }
 
  private:

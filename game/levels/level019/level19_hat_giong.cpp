@@ -6,9 +6,7 @@
 namespace oj {
 
 void Level19_HatGiong::Start() {
-  touch->eventOnMouseDown.Connect(this, [this] { carry_pattern::Lift(*this, touch->myTransform(), nullptr); });
-  touch->eventOnMouseDrag.Connect(this, [this] { carry_pattern::Follow(*touch); });
-  touch->eventOnMouseUp.Connect(this, &Level19_HatGiong::OnUp);
+  carry_pattern::Wire(*this, *touch, nullptr, [this] { OnUp(); });
   posBegin = Vec2(touch->myTransform().localPosition());
 }
 

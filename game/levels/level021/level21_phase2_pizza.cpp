@@ -40,9 +40,7 @@ class Level21_Phase2_Pizza : public ItemGame {
 
  protected:
   void Start() override {
-    touch->eventOnMouseDown.Connect(this, [this] { carry_pattern::Lift(*this, touch->myTransform(), nullptr); });
-    touch->eventOnMouseDrag.Connect(this, [this] { carry_pattern::Follow(*touch); });
-    touch->eventOnMouseUp.Connect(this, &Level21_Phase2_Pizza::OnUp);
+    carry_pattern::Wire(*this, *touch, nullptr, [this] { OnUp(); });
     posBegin = Vec2(touch->myTransform().localPosition());
   }
 

@@ -43,17 +43,14 @@ class Level40_BinhNuoc : public ItemGame {
     render = gameObject().GetComponent<SpriteRenderer>();
     const Vec3 p = localPosition();
     posBegin = {p.x, p.y};
-    touch->eventOnMouseDown.Connect(this, &Level40_BinhNuoc::OnDown);
-    touch->eventOnMouseDrag.Connect(this, [this] { carry_pattern::Follow(*touch); });
-    touch->eventOnMouseUp.Connect(this, &Level40_BinhNuoc::OnUp);
+    carry_pattern::Wire(
+        *this, *touch, &clipPick, [this] { OnUp(); },
+        [this] {
+          if (render) render->sortingOrder = kOrderHeld;
+        });
   }
 
  private:
-  void OnDown() {
-    carry_pattern::Lift(*this, touch->myTransform(), clipPick);
-    if (render) render->sortingOrder = kOrderHeld;
-  }
-
   void OnUp() {
     if (render) render->sortingOrder = kOrderDown;
     Transform& t = touch->myTransform();

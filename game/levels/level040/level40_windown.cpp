@@ -34,17 +34,14 @@ class Level40_Windown : public ItemGame {
     render = gameObject().GetComponent<SpriteRenderer>();
     const Vec3 p = localPosition();
     posBegin = {p.x, p.y};
-    touch->eventOnMouseDown.Connect(this, &Level40_Windown::OnDown);
-    touch->eventOnMouseDrag.Connect(this, [this] { carry_pattern::Follow(*touch); });
-    touch->eventOnMouseUp.Connect(this, &Level40_Windown::OnUp);
+    carry_pattern::Wire(
+        *this, *touch, &clipPick, [this] { OnUp(); },
+        [this] {
+          if (render) render->sortingOrder = kOrderHeld;
+        });
   }
 
  private:
-  void OnDown() {
-    carry_pattern::Lift(*this, touch->myTransform(), clipPick);
-    if (render) render->sortingOrder = kOrderHeld;
-  }
-
   void OnUp() {
     if (render) render->sortingOrder = kOrderDown;
     carry_pattern::Settle(*this, touch->myTransform());

@@ -1,5 +1,8 @@
 #include "game/shell/ui/popup_hint.h"
 
+#include <algorithm>
+
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
 #include "game/shell/hint_model.h"
 #include "game/shell/level_control.h"
@@ -20,6 +23,29 @@ bool ItemsRemain() {
 void SetPending(bool on) {
   if (LevelManager::Instance) LevelManager::Instance->PendingGame = on;
 }
+
+// Captions are authored on the level's whole 1080 x 1920 screen; the popup shows that screen as a
+// smaller picture. The returned scale takes a caption's place onto the picture as it is drawn
+// (its sprite fitted inside the rectangle); the text itself keeps its authored size.
+struct PictureFit {
+  float scale = 1;
+  float width = 0;  // canvas units, the drawn picture's width
+};
+
+PictureFit FitOf(Image& picture) {
+  RectTransform* rect = picture.gameObject().GetComponent<RectTransform>();
+  if (!rect) return {};
+  rect->ForceLayout();
+  float w = rect->rect().width(), h = rect->rect().height();
+  if (const std::shared_ptr<Sprite>& sprite = picture.GetSprite(); sprite && !sprite->rect().empty()) {
+    float aspect = static_cast<float>(sprite->rect().width) / static_cast<float>(sprite->rect().height);
+    if (w / h > aspect)
+      w = h * aspect;
+    else
+      h = w / aspect;
+  }
+  return {h / CanvasScaler::kReferenceResolution.y, w};
+}
 }  // namespace
 
 void Popup_Hint::CallStart() {
@@ -27,6 +53,8 @@ void Popup_Hint::CallStart() {
   LevelControl* level = PlayedLevel();
   std::shared_ptr<HintData> hint = level ? level->Hint : nullptr;
   if (hint && hint->sprBase) imgBase->SetSprite(hint->sprBase);
+  const PictureFit fit = imgBase ? FitOf(*imgBase) : PictureFit{};
+  constexpr float kMargin = 24;  // canvas units kept clear on each side of a caption
   for (size_t i = 0; i < txtHint.size(); ++i) {
     Text* slot = txtHint[i].get();
     if (!slot) continue;
@@ -37,10 +65,13 @@ void Popup_Hint::CallStart() {
     const HintTextData& caption = hint->txtHints[i];
     ShowLocalized(*slot, caption.Description);
     if (auto* rect = slot->gameObject().GetComponent<RectTransform>()) {
-      rect->SetAnchoredPosition(caption.pos);
-      rect->SetSizeDelta(caption.size);
+      rect->SetAnchoredPosition(caption.pos * fit.scale);
+      float width = fit.width > 0 ? std::min(caption.size.x, fit.width - 2 * kMargin) : caption.size.x;
+      rect->SetSizeDelta({width, caption.size.y});
     }
+    // Long captions shrink to their box rather than spill out of the picture.
     slot->SetFontSize(caption.sizeFont);
+    slot->maxSize = caption.sizeFont;
   }
   ShowMediumBanner();
   StampOpenTime();

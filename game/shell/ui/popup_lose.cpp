@@ -9,6 +9,7 @@
 #include "game/shell/sound_manager.h"
 #include "game/shell/ui/dialog_manager.h"
 #include "game/shell/ui/level_exits.h"
+#include "game/shell/ui/picture_frame.h"
 #include "game/shell/ui/popup_look.h"
 #include "game/shell/vessa_pollavi_ads_manager.h"
 
@@ -32,7 +33,7 @@ void Popup_Lose::Start() {
 void Popup_Lose::CallStart() {
   if (SoundManager::Instance && SoundManager::Instance->sourceMusic) SoundManager::Instance->sourceMusic->volume = 0;
   if (CameraFit::Instance && CameraFit::Instance->screenshotSprite)
-    img->SetSprite(CameraFit::Instance->screenshotSprite);
+    ShowInFrame(*img, CameraFit::Instance->screenshotSprite);
   ShowMediumBanner();
   bool paid = Prefs::GetInt("TheFirstLose") == 1;
   rectAds->gameObject().SetActive(paid);

@@ -5,6 +5,7 @@
 #include "game/shell/popup_load_scene.h"
 #include "game/shell/qev_vessa_tracking.h"
 #include "game/shell/ui/dialog_manager.h"
+#include "game/shell/ui/picture_frame.h"
 #include "game/shell/ui/popup_look.h"
 #include "game/shell/vessa_pollavi_ads_manager.h"
 
@@ -17,7 +18,7 @@ void Popup_OfferUnlock::Start() {
 void Popup_OfferUnlock::CallStart(std::shared_ptr<Sprite> spr, int Index) {
   txtLevel->SetText(std::to_string(Index + 1));
   ShowLocalized(*txtDescription, "Unlock by passing level", " " + std::to_string(Index));
-  if (spr) img->SetSprite(std::move(spr));
+  if (spr) ShowInFrame(*img, spr);
   _IndexLevel = Index;
   if (Module::CheckLongScreen()) ShowMediumBanner();
   StampOpenTime();

@@ -1,7 +1,6 @@
 #include "game/shell/ui/popup_pause.h"
 
 #include "engine/core/prefs.h"
-#include "game/shell/data_config.h"
 #include "game/shell/game_control.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/level_control.h"
@@ -9,7 +8,6 @@
 #include "game/shell/module.h"
 #include "game/shell/popup_load_scene.h"
 #include "game/shell/qev_vessa_tracking.h"
-#include "game/shell/sound_manager.h"
 #include "game/shell/ui/dialog_manager.h"
 #include "game/shell/ui/level_exits.h"
 #include "game/shell/ui/popup_look.h"
@@ -63,58 +61,22 @@ void NextAction() {
 }  // namespace
 
 void Popup_Pause::Start() {
-  OnShowMusic();
-  OnShowSound();
-  OnShowVibration();
-  btnMusic->SetUpEvent([this] { OnMusic(); });
-  btnSound->SetUpEvent([this] { OnSound(); });
-  btnVibration->SetUpEvent([this] { OnVibration(); });
+  SwitchDialog::Start();
   btnHome->SetUpEvent([this] { OnHome(); });
   btnRestart->SetUpEvent([this] { OnRestart(); });
   btnNextLevel->SetUpEvent([this] { OnNext(); });
 }
 
-void Popup_Pause::OnShowMusic() {
-  ShowSwitch(*imgHandleMusic, sprOnOffHandle, GameConfig::Data.VolumeMusic);
-  if (SoundManager::Instance) SoundManager::Instance->OnMusic(GameConfig::Data.VolumeMusic);
-}
-
-void Popup_Pause::OnShowSound() { ShowSwitch(*imgHandleSound, sprOnOffHandle, GameConfig::Data.VolumeSound); }
-
-void Popup_Pause::OnShowVibration() {
-  ShowSwitch(*imgHandleVibration, sprOnOffHandle, GameConfig::Data.VolumeVibration);
-}
+void Popup_Pause::TrackSwitch(const std::string& shortcut) { Click(shortcut); }
 
 void Popup_Pause::CallStart() {
-  OnShowMusic();
-  OnShowSound();
-  OnShowVibration();
+  ShowSwitches();
   if (Module::CheckLongScreen()) ShowMediumBanner();
   LevelControl* level = PlayedLevel();
   if (level && level->GetCountItem() != 0) SetPending(true);
   StampOpenTime();
   QevVessaTracking::LogEventShowUI(OpenByTracking::user, "popup_pause", ActionShowUITracking::open,
                                    LocationTracking::ingame, ScreenTracking::ingame, "pause");
-}
-
-void Popup_Pause::OnMusic() {
-  GameConfig::Data.VolumeMusic = !GameConfig::Data.VolumeMusic;
-  OnShowMusic();
-  Module::Action_EventMusicAction();
-  Click(SwitchShortcut("music_", GameConfig::Data.VolumeMusic));
-}
-
-void Popup_Pause::OnSound() {
-  GameConfig::Data.VolumeSound = !GameConfig::Data.VolumeSound;
-  OnShowSound();
-  Module::Action_EventSoundAction();
-  Click(SwitchShortcut("sound_", GameConfig::Data.VolumeSound));
-}
-
-void Popup_Pause::OnVibration() {
-  GameConfig::Data.VolumeVibration = !GameConfig::Data.VolumeVibration;
-  OnShowVibration();
-  Click(SwitchShortcut("vibration_", GameConfig::Data.VolumeVibration));
 }
 
 void Popup_Pause::OnHome() {

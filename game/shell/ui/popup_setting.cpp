@@ -1,10 +1,8 @@
 #include "game/shell/ui/popup_setting.h"
 
-#include "game/shell/data_config.h"
 #include "game/shell/localize_manager.h"
 #include "game/shell/module.h"
 #include "game/shell/qev_vessa_tracking.h"
-#include "game/shell/sound_manager.h"
 #include "game/shell/ui/dialog_manager.h"
 #include "game/shell/ui/popup_look.h"
 #include "game/shell/ui/store_page.h"
@@ -32,12 +30,7 @@ void Click(const std::string& shortcut) {
 }  // namespace
 
 void Popup_Setting::Start() {
-  OnShowMusic();
-  OnShowSound();
-  OnShowVibration();
-  btnMusic->SetUpEvent([this] { OnMusic(); });
-  btnSound->SetUpEvent([this] { OnSound(); });
-  btnVibration->SetUpEvent([this] { OnVibration(); });
+  SwitchDialog::Start();
   btnLanguage->SetUpEvent([this] { OnLanguage(); });
   for (size_t k = 0; k < btnLanguages.size(); ++k)
     if (btnLanguages[k]) btnLanguages[k]->SetUpEvent([this, k] { ChooseSlot(static_cast<int>(k)); });
@@ -45,9 +38,7 @@ void Popup_Setting::Start() {
 }
 
 void Popup_Setting::CallStart() {
-  OnShowMusic();
-  OnShowSound();
-  OnShowVibration();
+  ShowSwitches();
   rectLanguage->SetSizeDelta(kFolded);
   rectLanguages->gameObject().SetActive(false);
   if (Module::CheckLongScreen()) ShowMediumBanner();
@@ -56,36 +47,7 @@ void Popup_Setting::CallStart() {
                                    LocationTracking::outgame, ScreenTracking::outgame, "setting");
 }
 
-void Popup_Setting::OnShowMusic() {
-  ShowSwitch(*imgHandleMusic, sprOnOffHandle, GameConfig::Data.VolumeMusic);
-  if (SoundManager::Instance) SoundManager::Instance->OnMusic(GameConfig::Data.VolumeMusic);
-}
-
-void Popup_Setting::OnShowSound() { ShowSwitch(*imgHandleSound, sprOnOffHandle, GameConfig::Data.VolumeSound); }
-
-void Popup_Setting::OnShowVibration() {
-  ShowSwitch(*imgHandleVibration, sprOnOffHandle, GameConfig::Data.VolumeVibration);
-}
-
-void Popup_Setting::OnMusic() {
-  GameConfig::Data.VolumeMusic = !GameConfig::Data.VolumeMusic;
-  OnShowMusic();
-  Module::Action_EventMusicAction();
-  Click(SwitchShortcut("music_", GameConfig::Data.VolumeMusic));
-}
-
-void Popup_Setting::OnSound() {
-  GameConfig::Data.VolumeSound = !GameConfig::Data.VolumeSound;
-  OnShowSound();
-  Module::Action_EventSoundAction();
-  Click(SwitchShortcut("sound_", GameConfig::Data.VolumeSound));
-}
-
-void Popup_Setting::OnVibration() {
-  GameConfig::Data.VolumeVibration = !GameConfig::Data.VolumeVibration;
-  OnShowVibration();
-  Click(SwitchShortcut("vibration_", GameConfig::Data.VolumeVibration));
-}
+void Popup_Setting::TrackSwitch(const std::string& shortcut) { Click(shortcut); }
 
 void Popup_Setting::OnLanguage() {
   bool folded = rectLanguage->sizeDelta().y == kFolded.y;

@@ -12,6 +12,7 @@
 #include "game/shell/sound_manager.h"
 #include "game/shell/ui/dialog_manager.h"
 #include "game/shell/ui/level_exits.h"
+#include "game/shell/ui/picture_frame.h"
 #include "game/shell/ui/popup_look.h"
 #include "game/shell/ui/popup_rate.h"
 #include "game/shell/vessa_pollavi_ads_manager.h"
@@ -75,7 +76,7 @@ void Popup_Win::CallStart(bool levelNew) {
   SetIsOnCloseComplele(true);
   LevelNew = levelNew;
   if (CameraFit::Instance && CameraFit::Instance->screenshotSprite)
-    img->SetSprite(CameraFit::Instance->screenshotSprite);
+    ShowInFrame(*img, CameraFit::Instance->screenshotSprite);
   if (Module::CheckLongScreen()) ShowMediumBanner();
   LevelControl* level = PlayedLevel();
   int stars = level ? level->Star : 0;

@@ -11,7 +11,7 @@
 
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/shell/ui/task_level.h"
+#include "game/shell/ui/task_main_menu.h"
 #include "game/shell/ui/ui_scroll_rect.h"
 
 namespace oj {

@@ -198,12 +198,32 @@ TEST_F(ShellPopupsTest, HintCaptionsFillTheirSlotsAndLeaveTheRestEmpty) {
   ASSERT_GE(p->txtHint.size(), 3u);
   EXPECT_EQ(p->txtHint[0]->text, "Music");
   EXPECT_EQ(p->txtHint[0]->fontSize, 44);
-  EXPECT_EQ(p->txtHint[0]->gameObject().GetComponent<RectTransform>()->anchoredPosition(), Vec2(10, 20));
+  EXPECT_EQ(p->txtHint[0]->maxSize, 44) << "a long caption shrinks from its authored size, never grows";
   EXPECT_EQ(p->txtHint[1]->text, "");
   EXPECT_EQ(p->txtHint[2]->text, "");
   p->AutoHide();
   EXPECT_FALSE(Pending());
   EXPECT_FALSE(p->gameObject().activeSelf()) << "closed at once, without the hide clip";
+}
+
+// Captions are placed on the level's whole screen; the popup's picture is a smaller copy of it,
+// so a caption near the screen's top or bottom edge still lies on the picture, not on the title
+// or below the card.
+TEST_F(ShellPopupsTest, HintCaptionsLieOnThePicture) {
+  auto hint = std::make_shared<HintData>();
+  hint->txtHints = {{"Top", {0, 760}, {860, 110}, 52}, {"Bottom", {0, -760}, {860, 110}, 52}};
+  Level().Hint = hint;
+  Popup_Hint* p = Open<Popup_Hint>();
+  p->CallStart();
+  Frames(40);  // the opening clip is over
+  UiRect picture = p->imgBase->gameObject().GetComponent<RectTransform>()->WorldBounds();
+  for (int i = 0; i < 2; ++i) {
+    UiRect caption = p->txtHint[i]->gameObject().GetComponent<RectTransform>()->WorldBounds();
+    EXPECT_TRUE(picture.Contains(caption.min) && picture.Contains(caption.max()))
+        << p->txtHint[i]->text << " spills out of the picture";
+  }
+  EXPECT_GT(p->txtHint[0]->gameObject().GetComponent<RectTransform>()->WorldBounds().center().y, picture.center().y);
+  p->AutoHide();
 }
 
 TEST_F(ShellPopupsTest, TheHudCountsDownInMinutesAndSeconds) {
