@@ -2,8 +2,8 @@
 // walkthrough is played part-way, to seeded points; just after a gesture, while what it set off
 // still moves, the player presses Restart in the pause popup or goes Home and opens the level
 // again from its card. Once the level is open again, the tweens, routines, delayed calls, event
-// subscriptions and sounds (music aside) must be what the same way in gives a level that was
-// never touched; and on the home screen nothing of the level may still sound.
+// subscriptions and sounds heard (music aside) may not exceed what the same way in gives a level
+// that was never touched; and on the home screen nothing of the level may still sound.
 #include "tools/playtest/leave.h"
 
 #include <algorithm>
@@ -29,7 +29,7 @@ namespace oj::playtest {
 
 namespace {
 
-constexpr int kPoints = 2;            // seeded places in the walkthrough to leave from
+constexpr int kPoints = 3;            // seeded places in the walkthrough to leave from
 constexpr int kMostFramesAfter = 20;  // frames after the gesture before the pause button is pressed
 constexpr int kFramesPerSecond = 60;
 constexpr float kHomeSettleSeconds = 1.0f;  // on the home screen before listening

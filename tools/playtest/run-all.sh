@@ -28,7 +28,7 @@ runs=("campaign")
 for scene in $scenes; do
   runs+=("interrupt $scene --seed 1")
 done
-# One run per scene: each plays its walkthrough part-way twice and loads the level five times.
+# One run per scene: each plays its walkthrough part-way three times and loads the level six times.
 for scene in $scenes; do
   runs+=("leave $scene --seed 1")
 done
