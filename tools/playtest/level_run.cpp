@@ -1,7 +1,5 @@
 #include "tools/playtest/level_run.h"
 
-#include <cstdio>
-
 #include "engine/content/scenes.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
@@ -91,30 +89,14 @@ void PlayToWin(Harness& h, Player& player, const std::vector<Step>& steps,
   }
 }
 
-int ReportScene(const std::string& name, const std::string& problem) {
-  std::printf("%s %s%s%s\n", name.c_str(), problem.empty() ? "ok" : "FAILED", problem.empty() ? "" : " ",
-              problem.c_str());
-  return problem.empty() ? 0 : 1;
-}
-
 int Win(const Options& o) {
-  int failures = 0;
-  for (const std::string& name : ScenesFor(o)) {
-    ConsoleCapture capture;
-    std::string problem;
-    try {
-      auto steps = LoadSteps(WalkthroughOf(name));
-      Harness h(o, name, Harness::Start::ThroughTheGame);
-      WaitForLevel(h, name);
-      Player player(h, PlayerOptionsFor(o));
-      PlayToWin(h, player, steps);
-    } catch (const std::exception& e) {
-      problem = e.what();
-    }
-    if (problem.empty() && !capture.Errors().empty()) problem = "error logged: " + capture.Errors().front();
-    failures += ReportScene(name, problem);
-  }
-  return failures;
+  return EachScene(o, [&o](const std::string& name) {
+    auto steps = LoadSteps(WalkthroughOf(name));
+    Harness h(o, name, Harness::Start::ThroughTheGame);
+    WaitForLevel(h, name);
+    Player player(h, PlayerOptionsFor(o));
+    PlayToWin(h, player, steps);
+  });
 }
 
 }  // namespace oj::playtest
