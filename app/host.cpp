@@ -13,16 +13,28 @@
 #include "engine/ui/ui_system.h"
 #include "kernel/network.h"
 #include "kernel/service_settings.h"
+#include "platform/data_folder.h"
 #include "platform/net/http_client.h"
 #include "platform/services/sdks.h"
 
 namespace oj {
 
+std::string OpenSaveFolder(const std::string& given) {
+  platform::DataFolder data = platform::OpenDataFolder(given);
+  if (data.writable) {
+    Prefs::Open(data.path);
+    return data.path;
+  }
+  LogWarning(data.error + "; progress is kept for this run only");
+  Prefs::Open(data.path, false);
+  return {};
+}
+
 void PrepareEngine(Engine& engine, platform::Window& window, const std::string& dataFolder) {
-  // Drawing starts in this context; art is rasterised for the window's pixel density.
+  // Drawing starts in this context; art is rasterised at the density the window shows it at.
   window.MakeCurrent();
   gpu::ContextCreated();
-  SetArtDensity(window.pixelDensity());
+  SetArtDensity(ArtDensityFor(window.width(), window.height()));
 
   engine.system<PrefsSaver>();
   engine.system<Scenes>();
@@ -42,6 +54,8 @@ void HostStep(Engine& engine, platform::Window& window) {
   platform::Sdks::Poll(kFixedStep);
   if (auto* card = engine.findSystem<PlaceholderAdCard>()) card->Poll();
   if (Camera* c = Camera::Main()) c->SetScreen(window.width(), window.height());
+  // A resized window has the sheets loaded from then on drawn for its new size.
+  SetArtDensity(ArtDensityFor(window.width(), window.height()));
   if (auto* ui = engine.findSystem<UiSystem>()) ui->SetScreen(window.width(), window.height());
 }
 

@@ -31,6 +31,9 @@ function(oj_compile_options target)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
   if(OJ_SANITIZE)
+    # The sanitizers' checks confuse GCC's flow analysis into false "may be used uninitialized"
+    # warnings; the other builds keep the warning.
+    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()

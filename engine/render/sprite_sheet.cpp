@@ -4,9 +4,12 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <stdexcept>
+#include <thread>
 
 #include "engine/core/data.h"
 #include "engine/core/log.h"
@@ -22,6 +25,8 @@ float artDensity = 1.0f;
 
 constexpr int kPageSize = 2048;  // atlas page edge, pixels; larger sprites get a page of their own
 constexpr int kPadding = 2;      // empty pixels around every sprite, so that filtering never bleeds
+// Threads that draw a sheet's symbols side by side; more rarely pays on the few cores a phone has.
+constexpr unsigned kMaxWorkers = 4;
 
 struct Tag {
   std::string name;
@@ -126,6 +131,30 @@ std::string Fmt(float v) {
   return buf;
 }
 
+// The ids that a piece of SVG refers to: href="#id" (xlink:href too) and url(#id).
+std::vector<std::string> NamesIn(const std::string& text) {
+  std::vector<std::string> out;
+  for (size_t i = text.find('#'); i != std::string::npos; i = text.find('#', i + 1)) {
+    size_t j = i;
+    while (j > 0 && (text[j - 1] == '"' || text[j - 1] == '\'' || text[j - 1] == ' ')) --j;
+    bool ref = (j >= 5 && text.compare(j - 5, 5, "href=") == 0) || (j >= 4 && text.compare(j - 4, 4, "url(") == 0);
+    if (!ref) continue;
+    size_t e = text.find_first_of("\"') \t\r\n>", i + 1);
+    if (e == std::string::npos) e = text.size();
+    if (e > i + 1) out.push_back(text.substr(i + 1, e - i - 1));
+  }
+  return out;
+}
+
+// A page of transparent pixels for art: premultiplied and mipmapped.
+std::shared_ptr<Texture> NewPage(int width, int height, const std::string& name) {
+  auto t = std::make_shared<Texture>(width, height);
+  t->premultiplied = true;
+  t->mipmaps = true;
+  t->SetName(name);
+  return t;
+}
+
 std::map<std::string, std::weak_ptr<SpriteSheet>>& SheetCache() {
   static std::map<std::string, std::weak_ptr<SpriteSheet>> c;
   return c;
@@ -135,6 +164,16 @@ std::map<std::string, std::weak_ptr<SpriteSheet>>& SheetCache() {
 
 void SetArtDensity(float density) { artDensity = density > 0 ? density : 1.0f; }
 float ArtDensity() { return artDensity; }
+
+float ArtDensityFor(int drawableWidth, int drawableHeight) {
+  // The camera fits the design view by width or by height, whichever the screen's shape asks
+  // for; the larger of the two scales covers both.
+  constexpr float kDesignWidth = 1080, kDesignHeight = 1920;  // design pixels
+  constexpr float kLeast = 0.25f;                             // a minimised or tiny window still gets legible art
+  float d =
+      std::max(static_cast<float>(drawableWidth) / kDesignWidth, static_cast<float>(drawableHeight) / kDesignHeight);
+  return std::max(d, kLeast);
+}
 
 std::vector<SymbolBox> ParseSymbols(const std::string& svg, const std::string& fileName) {
   std::vector<SymbolBox> out;
@@ -189,6 +228,7 @@ std::shared_ptr<SpriteSheet> SpriteSheet::FromText(const std::string& svg, const
   sheet->svg_ = svg;
   sheet->density_ = density > 0 ? density : 1.0f;
   sheet->symbols_ = ParseSymbols(svg, fileName);
+  for (auto& s : sheet->symbols_) sheet->ids_.insert(s.id);
   // The root element: keep its namespace declarations, drop its size and box.
   TagScanner scan(svg);
   Tag tag;
@@ -200,11 +240,85 @@ std::shared_ptr<SpriteSheet> SpriteSheet::FromText(const std::string& svg, const
   size_t close = svg.rfind("</svg>");
   sheet->inner_ =
       tag.selfClosing || close == std::string::npos || close < tag.end ? "" : svg.substr(tag.end, close - tag.end);
-  sheet->Build();
+  sheet->Split();
   return sheet;
 }
 
+void SpriteSheet::Split() {
+  TagScanner scan(inner_);
+  Tag tag;
+  size_t copied = 0;    // inner_ up to here is in common_ or in a piece
+  std::string current;  // the symbol being read
+  size_t begin = 0;
+  int depth = 0;  // of <symbol> elements
+  while (scan.Next(&tag)) {
+    if (tag.name == "symbol" && !tag.closing && depth == 0) {
+      common_ += inner_.substr(copied, tag.begin - copied);
+      begin = tag.begin;
+      current = tag.attributes["id"];
+      if (tag.selfClosing) {
+        pieces_[current].text = inner_.substr(begin, tag.end - begin);
+        copied = tag.end;
+      } else {
+        depth = 1;
+      }
+      continue;
+    }
+    if (depth == 0) continue;
+    if (tag.name == "symbol" && tag.closing && --depth == 0) {
+      pieces_[current].text = inner_.substr(begin, tag.end - begin);
+      copied = tag.end;
+      continue;
+    }
+    if (tag.name == "symbol" && !tag.closing && !tag.selfClosing) ++depth;
+    if (auto id = tag.attributes.find("id"); id != tag.attributes.end() && !id->second.empty())
+      owner_[id->second] = current;
+  }
+  common_ += inner_.substr(std::min(copied, inner_.size()));
+  commonNames_ = NamesIn(common_);
+  for (auto& [id, piece] : pieces_) piece.names = NamesIn(piece.text);
+}
+
+std::string SpriteSheet::SymbolDocument(const SymbolBox& symbol, int w, int h) const {
+  // The symbol and every symbol it reaches through the names it uses, in file order.
+  std::set<std::string> needed{symbol.id};
+  std::vector<std::string> queue = commonNames_;
+  if (auto p = pieces_.find(symbol.id); p != pieces_.end())
+    queue.insert(queue.end(), p->second.names.begin(), p->second.names.end());
+  while (!queue.empty()) {
+    std::string name = std::move(queue.back());
+    queue.pop_back();
+    std::string holder = pieces_.count(name) ? name : "";
+    if (holder.empty())
+      if (auto o = owner_.find(name); o != owner_.end()) holder = o->second;
+    if (holder.empty() || !needed.insert(holder).second) continue;
+    const auto& names = pieces_.at(holder).names;
+    queue.insert(queue.end(), names.begin(), names.end());
+  }
+  std::string doc = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"" +
+                    rootNamespaces_ + " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
+                    "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) + "\"><defs>" + common_;
+  for (const SymbolBox& s : symbols_)
+    if (needed.count(s.id))
+      if (auto p = pieces_.find(s.id); p != pieces_.end()) doc += p->second.text;
+  doc += "</defs>";
+  // The symbol's viewBox maps onto exactly its scaled size, so nothing is letterboxed. What it
+  // draws outside its box is clipped: on the page it would paint over its neighbours.
+  const std::string box =
+      "x=\"0\" y=\"0\" width=\"" + Fmt(symbol.width * density_) + "\" height=\"" + Fmt(symbol.height * density_) + "\"";
+  doc += "<clipPath id=\"oj-box\"><rect " + box + "/></clipPath>";
+  doc += "<use xlink:href=\"#" + symbol.id + "\" " + box + " clip-path=\"url(#oj-box)\"/></svg>";
+  return doc;
+}
+
+const std::vector<std::shared_ptr<Texture>>& SpriteSheet::pages() {
+  Build();
+  return pages_;
+}
+
 void SpriteSheet::Build() {
+  if (built_) return;
+  built_ = true;
   // Cells in pixels, tallest first, on shelves.
   std::vector<const SymbolBox*> order;
   for (auto& s : symbols_) order.push_back(&s);
@@ -239,11 +353,18 @@ void SpriteSheet::Build() {
     shelfH = std::max(shelfH, h);
     pageHeights[static_cast<size_t>(shared)] = std::max(pageHeights[static_cast<size_t>(shared)], shelfY + shelfH);
   }
+  std::vector<Placed> all;
+  std::vector<int> widths;
   for (size_t p = 0; p < pages.size(); ++p) {
     int width = 0;
     for (auto& it : pages[p]) width = std::max(width, it.x + it.w + kPadding);
+    widths.push_back(width);
+    all.insert(all.end(), pages[p].begin(), pages[p].end());
+  }
+  for (size_t p = 0; p < pages.size(); ++p) pages_.push_back(NewPage(widths[p], pageHeights[p], file_));
+  DrawSymbols(all);
+  for (size_t p = 0; p < pages.size(); ++p) {
     int height = pageHeights[p];
-    pages_.push_back(Rasterise(pages[p], width, height));
     for (auto& it : pages[p]) {
       Entry e;
       e.page = static_cast<int>(p);
@@ -257,34 +378,42 @@ void SpriteSheet::Build() {
   }
 }
 
-std::shared_ptr<Texture> SpriteSheet::Rasterise(const std::vector<Placed>& items, int width, int height) const {
-  std::string doc = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"" +
-                    rootNamespaces_ + " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
-                    "\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) + "\"><defs>" + inner_ +
-                    "</defs>";
-  for (size_t i = 0; i < items.size(); ++i) {
-    const Placed& it = items[i];
-    // The symbol's viewBox maps onto exactly its scaled size, so nothing is letterboxed. What
-    // a symbol draws outside its box is clipped, so that it cannot paint over its neighbours.
-    const std::string clip = "oj-box-" + std::to_string(i);
-    const std::string box = "x=\"" + std::to_string(it.x) + "\" y=\"" + std::to_string(it.y) + "\" width=\"" +
-                            Fmt(it.symbol->width * density_) + "\" height=\"" + Fmt(it.symbol->height * density_) +
-                            "\"";
-    doc += "<clipPath id=\"" + clip + "\"><rect " + box + "/></clipPath>";
-    doc += "<use xlink:href=\"#" + it.symbol->id + "\" " + box + " clip-path=\"url(#" + clip + ")\"/>";
-  }
-  doc += "</svg>";
+void SpriteSheet::DrawSymbols(const std::vector<Placed>& items) const {
+  // Symbols are independent: each is parsed and drawn by one worker onto a surface of its own,
+  // and lands in its own rectangle of its page, so the workers share nothing but the list.
+  std::vector<std::string> errors(items.size());
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < items.size(); i = next++) {
+      try {
+        DrawSymbol(items[i], *pages_[static_cast<size_t>(items[i].page)]);
+      } catch (const std::exception& e) {
+        errors[i] = e.what();
+      }
+    }
+  };
+  const size_t workers =
+      std::min<size_t>(items.size(), std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, kMaxWorkers));
+  std::vector<std::thread> threads;
+  for (size_t t = 1; t < workers; ++t) threads.emplace_back(work);
+  work();
+  for (auto& t : threads) t.join();
+  for (auto& e : errors)
+    if (!e.empty()) throw ContentError(file_, e);
+}
 
+void SpriteSheet::DrawSymbol(const Placed& it, Texture& page) const {
+  const std::string doc = SymbolDocument(*it.symbol, it.w, it.h);
   GError* err = nullptr;
   RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(doc.data()), doc.size(), &err);
   if (!handle) {
     std::string why = err ? err->message : "unknown error";
     if (err) g_error_free(err);
-    throw ContentError(file_, "cannot parse the sprite sheet: " + why);
+    throw std::runtime_error("cannot parse the sprite sheet: " + why);
   }
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, it.w, it.h);
   cairo_t* cr = cairo_create(surface);
-  RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+  RsvgRectangle viewport{0, 0, static_cast<double>(it.w), static_cast<double>(it.h)};
   bool ok = rsvg_handle_render_document(handle, cr, &viewport, &err);
   cairo_destroy(cr);
   g_object_unref(handle);
@@ -292,30 +421,27 @@ std::shared_ptr<Texture> SpriteSheet::Rasterise(const std::vector<Placed>& items
     std::string why = err ? err->message : "unknown error";
     if (err) g_error_free(err);
     cairo_surface_destroy(surface);
-    throw ContentError(file_, "cannot draw the sprite sheet: " + why);
+    throw std::runtime_error("cannot draw symbol '" + it.symbol->id + "': " + why);
   }
   cairo_surface_flush(surface);
-  auto tex = std::make_shared<Texture>(width, height);
   const unsigned char* data = cairo_image_surface_get_data(surface);
   int stride = cairo_image_surface_get_stride(surface);
-  auto px = tex->Pixels();
-  for (int y = 0; y < height; ++y) {
+  auto px = page.Pixels();
+  for (int y = 0; y < it.h; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-    Rgba8* dst = px.data() + static_cast<ptrdiff_t>(height - 1 - y) * width;
-    for (int x = 0; x < width; ++x) {
+    Rgba8* dst = px.data() + static_cast<ptrdiff_t>(page.height() - 1 - (it.y + y)) * page.width() + it.x;
+    for (int x = 0; x < it.w; ++x) {
       std::uint32_t v = row[x];  // cairo: premultiplied ARGB in native byte order
       dst[x] = {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v),
                 static_cast<std::uint8_t>(v >> 24)};
     }
   }
   cairo_surface_destroy(surface);
-  tex->premultiplied = true;
-  tex->mipmaps = true;
-  tex->SetName(file_);
-  return tex;
 }
 
 std::shared_ptr<Sprite> SpriteSheet::Find(const std::string& name) {
+  if (!Has(name)) return nullptr;
+  Build();
   auto it = entries_.find(name);
   if (it == entries_.end()) return nullptr;
   const Entry& e = it->second;
@@ -331,8 +457,8 @@ std::shared_ptr<Texture> SpriteSheet::StandaloneTexture(const std::string& name)
     if (s.id != name) continue;
     int w = std::max(1, static_cast<int>(std::ceil(s.width * density_)));
     int h = std::max(1, static_cast<int>(std::ceil(s.height * density_)));
-    auto t = Rasterise({Placed{&s, 0, 0, 0, w, h}}, w, h);
-    t->SetName(name);
+    auto t = NewPage(w, h, name);
+    DrawSymbol(Placed{&s, 0, 0, 0, w, h}, *t);
     return t;
   }
   return nullptr;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "engine/core/log.h"
 #include "engine/render/glyph_cache.h"
@@ -41,6 +42,12 @@ std::shared_ptr<Asset> LoadFontAsset(const std::string& name, const AssetScope& 
     }
   if (file.empty()) file = FindAssetFile(name, scope, "fonts", {".ttf", ".otf", ".ttc"});
   if (file.empty()) return nullptr;
+  // Scenes in every folder name the same few fonts; one copy of a file serves them all while
+  // any holds it (the CJK collection alone is 20 MB).
+  static std::map<std::pair<std::string, int>, std::weak_ptr<Font>> open;
+  auto key = std::make_pair(file.lexically_normal().string(), face);
+  if (auto it = open.find(key); it != open.end())
+    if (auto shared = it->second.lock()) return shared;
   std::string error;
   auto font = Font::Open(file, face, &error);
   if (!font) {
@@ -48,6 +55,7 @@ std::shared_ptr<Asset> LoadFontAsset(const std::string& name, const AssetScope& 
     return nullptr;
   }
   font->SetName(name);
+  open[key] = font;
   return font;
 }
 
@@ -72,7 +80,14 @@ std::shared_ptr<Font> Font::Open(const std::filesystem::path& file, int faceInde
     return nullptr;
   }
   std::shared_ptr<Font> font(new Font());
-  font->bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size > 0) {
+    font->bytes_.resize(static_cast<size_t>(size));
+    in.read(reinterpret_cast<char*>(font->bytes_.data()), static_cast<std::streamsize>(size));
+    if (!in) font->bytes_.clear();
+  }
   font->file_ = file;
   font->faceIndex_ = faceIndex;
   if (!font->Handle(32)) {

@@ -95,6 +95,9 @@ Routine Popup_LoadScene::Load(std::string scene) {
   co_await Until([&close] { return close.Done(); });
   load.AllowActivation();
   co_await Until([&load] { return load.Done(); });
+  // The old level was still up a moment ago and held its own assets; now that it has gone, they
+  // go too, so that only one level's art stays in memory.
+  Resources::UnloadUnused();
   if (!load.failed()) {
     if (UIControl::Instance) UIControl::Instance->CallStart();
     if (UIMainMenu::Instance) UIMainMenu::Instance->OnHide();

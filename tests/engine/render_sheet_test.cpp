@@ -91,6 +91,53 @@ TEST_F(RenderSheetTest, WhatASymbolDrawsOutsideItsBoxStaysOutOfTheAtlas) {
   EXPECT_EQ(blot->texture()->GetPixel(blot->rect().x + 1, blot->rect().y + 1), (Color{1, 0, 0, 1}));
 }
 
+TEST(RenderSheetDraw, EachSymbolDrawnAloneKeepsWhatItUses) {
+  // Symbols are drawn one by one; each must still find the styles, gradients and patterns of the
+  // sheet, the symbols it places, and elements that sit inside other symbols.
+  auto sheet =
+      SpriteSheet::FromText(R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink">
+  <style>.blue { fill: #00f }</style>
+  <defs><linearGradient id="green"><stop offset="0" stop-color="#0f0"/><stop offset="1" stop-color="#0f0"/></linearGradient></defs>
+  <symbol id="dot" viewBox="-10 -10 20 20"><circle r="10" class="blue"/></symbol>
+  <symbol id="tree" viewBox="-10 -10 20 20"><rect id="leaf" x="-10" y="-10" width="20" height="20" fill="#f00"/></symbol>
+  <symbol id="pair" viewBox="-20 -10 40 20"><use xlink:href="#dot" x="-20" y="-10" width="20" height="20"/><rect width="20" height="10" y="-5" fill="url(#green)"/></symbol>
+  <symbol id="bush" viewBox="-10 -10 20 20"><use href="#leaf"/></symbol>
+</svg>)svg",
+                            "t.svg", 1.0f);
+  EXPECT_TRUE(sheet->Has("pair"));
+  EXPECT_FALSE(sheet->drawn());  // asking for a name draws nothing
+  auto centre = [](const std::shared_ptr<Sprite>& s, int dx = 0) {
+    const RectInt& r = s->rect();
+    return s->texture()->GetPixel(r.x + r.width / 2 + dx, r.y + r.height / 2);
+  };
+  auto pair = sheet->Find("pair");
+  ASSERT_TRUE(pair);
+  EXPECT_TRUE(sheet->drawn());
+  EXPECT_EQ(centre(pair, -10), (Color{0, 0, 1, 1}));  // the placed dot, in its class's colour
+  EXPECT_EQ(centre(pair, 10), (Color{0, 1, 0, 1}));   // the gradient from the sheet's defs
+  auto bush = sheet->Find("bush");
+  ASSERT_TRUE(bush);
+  EXPECT_EQ(centre(bush), (Color{1, 0, 0, 1}));  // the leaf that lives inside the tree
+  // Drawn on its own texture, a symbol is the same.
+  auto dot = sheet->StandaloneTexture("dot");
+  ASSERT_TRUE(dot);
+  EXPECT_EQ(dot->GetPixel(10, 10), (Color{0, 0, 1, 1}));
+}
+
+TEST(RenderSheetDraw, ASymbolThatCannotBeDrawnIsRefusedWithTheFile) {
+  auto sheet = SpriteSheet::FromText(R"(<svg xmlns="http://www.w3.org/2000/svg">
+  <symbol id="ok" viewBox="0 0 10 10"><rect width="10" height="10"/></symbol>
+  <symbol id="broken" viewBox="0 0 10 10"><rect width="10" height="10"></symbol>
+</svg>)",
+                                     "broken.svg", 1.0f);
+  try {
+    sheet->Find("ok");
+    ADD_FAILURE() << "a sheet with an unreadable symbol was drawn";
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("broken.svg"), std::string::npos) << e.what();
+  }
+}
+
 TEST_F(RenderSheetTest, NamesFindLevelSheetsSharedSheetsAndPictures) {
   AssetScope level{std::filesystem::path(OJ_SOURCE_DIR) / "tests/fixtures/render"};
   auto orange = Resources::Load<Sprite>("orange", level);

@@ -1,6 +1,8 @@
 // The wipe loader: which scene an index loads, what it stores for the next start, one load at
 // a time, and a countdown that waits for the first touch on the new level.
 #include "engine/core/prefs.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace oj::test {
@@ -57,6 +59,29 @@ TEST_F(WipeLoaderTest, LoadsBehindTheWipeAndIgnoresASecondRequest) {
   EXPECT_EQ(Level()->GetTime(), 60) << "no countdown before the first touch";
   Press();
   EXPECT_EQ(Level()->GetTime(), 59);
+}
+
+TEST_F(WipeLoaderTest, TheOldLevelsArtGoesOnceTheNewLevelIsUp) {
+  // Level 2 draws a sprite of its own sheet; once level 3 has replaced it, nothing may keep that
+  // sheet in memory, or every level played would stay.
+  Write("game/levels/level002/art.svg", R"(<svg xmlns="http://www.w3.org/2000/svg">
+  <symbol id="dot" viewBox="-10 -10 20 20"><circle r="10" fill="#f00"/></symbol></svg>)");
+  Write("game/levels/level002/scene.yaml",
+        "use: level\nLevelControl: {TimePlay: 60, itemGames: [items/*]}\n"
+        "children:\n  - name: items\n    children:\n      - {name: item0, sprite: dot, CountedItem: {}}\n");
+  loader->CallStart(1);
+  LoadAndWait();
+  ASSERT_EQ(engine().activeScene().name(), "Level2");
+  GameObject* item = engine().activeScene().Find("level/items/item0");
+  if (!item) item = engine().activeScene().Find("items/item0");
+  ASSERT_NE(item, nullptr);
+  auto* renderer = item->GetComponent<SpriteRenderer>();
+  ASSERT_TRUE(renderer && renderer->sprite);
+  std::weak_ptr<Sprite> dot = renderer->sprite;
+  loader->CallStart(2);
+  LoadAndWait();
+  ASSERT_EQ(engine().activeScene().name(), "Level3");
+  EXPECT_TRUE(dot.expired());
 }
 
 TEST_F(WipeLoaderTest, TheWipeTakesAboutThreeSeconds) {

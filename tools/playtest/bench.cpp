@@ -1,7 +1,10 @@
-// `playtest bench`: what the game costs. Every figure is measured here, in this process, on this
-// machine; nothing is assumed. One engine plays every scene twice over, as a long session would,
-// so that memory that a scene leaves behind shows as growth on the second pass.
+// `playtest bench`: what the game costs. Every figure is measured here, in this process (or, for
+// the bare loop, in a child of it), on this machine; nothing is assumed. One engine plays every
+// scene twice over, as a long session would, so that memory that a scene leaves behind shows as
+// growth on the second pass. At the end it prints the figures as the table in
+// docs/performance.md, each against its target.
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,9 +18,13 @@
 #include "app/draw_frame.h"
 #include "app/game_loop.h"
 #include "engine/content/scenes.h"
+#include "engine/core/asset.h"
+#include "engine/core/log.h"
 #include "engine/render/render_bench.h"
 #include "tools/playtest/commands.h"
+#include "tools/playtest/game_buttons.h"
 #include "tools/playtest/harness.h"
+#include "tools/playtest/level_run.h"
 
 namespace oj::playtest {
 
@@ -46,7 +53,7 @@ double ResidentMegabytes() {
   long pages = 0, resident = 0;
   int n = std::fscanf(f, "%ld %ld", &pages, &resident);
   std::fclose(f);
-  return n == 2 ? resident * (static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0)) : 0;
+  return n == 2 ? static_cast<double>(resident) * (static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0)) : 0;
 }
 double PeakMegabytes() {
   rusage u{};
@@ -84,6 +91,124 @@ constexpr int kBenchSteps = 600;
 constexpr int kBenchFrames = 120;
 constexpr double kStillSeconds = 3;
 constexpr int kSettleFrames = 6 * 60;
+constexpr int kStillSettleFrames = 3 * 60;  // for a screen's opening motion to end
+
+// Targets, as the table states them.
+constexpr double kStepTargetMs = 0.5;
+constexpr double kDrawMedianTimes = 1.5;
+constexpr double kDrawWorstTimes = 4;
+constexpr double kLoadTargetMs = 100;
+constexpr double kStartTargetMs = 500;
+constexpr double kMemoryAboveBareMb = 80;
+constexpr double kStillCpuPercent = 3;
+
+// The reference the levels are held against: a process with the window, the engine and an empty
+// scene, drawing the bare loop of 61 quads, and drawing the empty scene through the engine.
+struct Bare {
+  DrawBench quads;
+  DrawBench emptyScene;
+  double peakMb = 0;
+  bool ok = false;
+};
+
+// Runs `measure` in a child process and hands back what it returns (a plain record). Children
+// start before this process has opened anything, so that each starts as the game would and its
+// memory and processor time are its own.
+template <class T, class Measure>
+T InChild(Measure measure) {
+  T out{};
+  int fds[2];
+  if (pipe(fds) != 0) return out;
+  std::fflush(stdout);
+  pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    T r = measure();
+    std::fflush(stdout);
+    ssize_t written = write(fds[1], &r, sizeof r);
+    std::_Exit(written == static_cast<ssize_t>(sizeof r) ? 0 : 1);
+  }
+  close(fds[1]);
+  if (child > 0) {
+    if (read(fds[0], &out, sizeof out) != static_cast<ssize_t>(sizeof out)) out = T{};
+    int status = 0;
+    waitpid(child, &status, 0);
+  }
+  close(fds[0]);
+  return out;
+}
+
+Bare MeasureBare(const Options& o) {
+  Bare b;
+  try {
+    Harness h(o, "Empty");
+    for (int i = 0; i < 10; ++i) h.Frame();
+    DrawFrame(h.engine(), h.window());
+    b.quads = BenchBareQuads(kBenchFrames, o.width, o.height);
+    b.emptyScene = BenchDraw(h.engine(), kBenchFrames, o.width, o.height);
+    b.peakMb = PeakMegabytes();
+    b.ok = true;
+  } catch (const std::exception& e) {
+    std::printf("bare loop FAILED %s\n", e.what());
+  }
+  return b;
+}
+
+struct LevelFigures {
+  std::string name;
+  double load = 0;
+  Spread step, draw;
+  int calls = 0;
+  double resident = 0;
+};
+
+struct Still {
+  double cpuPercent = -1;
+  unsigned long long frames = 0;
+};
+struct StillScreens {
+  Still paused, home;
+  bool ok = false;
+};
+
+// The game's own frame loop on a screen where nothing moves: the processor time it takes, and
+// how many frames it draws (none, when nothing visible changes).
+Still MeasureStill(Harness& h) {
+  for (int i = 0; i < kStillSettleFrames; ++i) h.Frame();
+  GameLoop loop(h.engine(), h.window());
+  loop.RunFrame();  // the first frame draws once, whatever changed
+  const unsigned long long drawnBefore = loop.framesDrawn();
+  double cpu0 = ProcessCpuMs(), wall0 = NowMs();
+  while (NowMs() - wall0 < kStillSeconds * 1000.0) loop.RunFrame();
+  Still s;
+  s.cpuPercent = 100.0 * (ProcessCpuMs() - cpu0) / (NowMs() - wall0);
+  s.frames = loop.framesDrawn() - drawnBefore;
+  return s;
+}
+
+// A paused level and the home screen, reached by the game's own buttons from a fresh start.
+StillScreens MeasureStillScreens(const Options& o, const std::string& level) {
+  StillScreens out;
+  try {
+    Harness h(o, level, Harness::Start::ThroughTheGame);
+    WaitForLevel(h, level);
+    Player player(h, PlayerOptionsFor(o));
+    GameButtons buttons(h, player);
+    buttons.TapUntil(
+        ui::kHudPause, [&] { return buttons.PopupShown("pause"); }, level, "pausing");
+    out.paused = MeasureStill(h);
+    buttons.TapUntil(
+        GameButtons::PopupButton("pause", "home"), [&] { return buttons.HomeShown(); }, level,
+        "the pause popup's home button");
+    out.home = MeasureStill(h);
+    out.ok = true;
+  } catch (const std::exception& e) {
+    std::printf("still screen FAILED %s\n", e.what());
+  }
+  return out;
+}
+
+const char* Verdict(bool met) { return met ? "meets" : "MISSES"; }
 
 }  // namespace
 
@@ -92,69 +217,125 @@ int Bench(const Options& o) {
   std::vector<std::string> scenes = ScenesFor(o);
   if (scenes.empty()) return 0;
 
+  const double beforeChildren = MillisecondsSinceProcessStart();
+  Bare bare = InChild<Bare>([&] { return MeasureBare(o); });
+  if (!bare.ok) ++failures;
+  StillScreens still = InChild<StillScreens>([&] { return MeasureStillScreens(o, scenes.front()); });
+  if (!still.ok) ++failures;
+  const double afterChildren = MillisecondsSinceProcessStart();
+
   // Start-up: the window, the engine and the first scene, up to its first drawn frame, counted
-  // from the moment the system started this process.
-  Harness h(o, Harness::kFirstScene);
-  h.Frame();
-  DrawFrame(h.engine(), h.window());
-  const double startMs = MillisecondsSinceProcessStart();
-  // The splash hands over to the first level; let that settle before any level is timed.
-  for (int i = 0; i < kSettleFrames; ++i) h.Frame();
+  // from the moment the system started this process, less the time its children took.
+  double startMs = 0;
+  std::vector<LevelFigures> levels;
+  double peak[2] = {0, 0}, residentAfter[2] = {0, 0};
+  {
+    Harness h(o, Harness::kFirstScene);
+    h.Frame();
+    DrawFrame(h.engine(), h.window());
+    startMs = MillisecondsSinceProcessStart() - (afterChildren - beforeChildren);
+    // The splash hands over to the first level; let that settle before any level is timed.
+    for (int i = 0; i < kSettleFrames; ++i) h.Frame();
 
-  DrawBench bare = BenchBareQuads(kBenchFrames, o.width, o.height);
-  const double bareMemory = ResidentMegabytes();
-  std::printf("%-10s %8s %9s %9s %9s %9s %6s %8s\n", "scene", "load ms", "step med", "step p99", "draw med", "draw p99",
-              "calls", "mem MB");
-  std::printf("%-10s %8s %9s %9s %9.3f %9.3f %6d %8.1f\n", "bare-loop", "-", "-", "-", bare.medianMilliseconds,
-              bare.p99Milliseconds, bare.drawCalls, bareMemory);
-
-  double peak[2] = {0, 0};
-  for (int pass = 0; pass < 2; ++pass) {
-    for (const std::string& name : scenes) {
-      try {
-        // A level's load: the scene read and built, its first step and its first drawn frame.
-        double t0 = NowMs();
-        h.engine().system<Scenes>().LoadNow(name);
-        h.Frame();
-        DrawFrame(h.engine(), h.window());
-        double load = NowMs() - t0;
-        if (pass == 1) {
-          peak[1] = std::max(peak[1], PeakMegabytes());
-          continue;
-        }
-        std::vector<double> steps;
-        steps.reserve(kBenchSteps);
-        for (int i = 0; i < kBenchSteps; ++i) {
-          double s = NowMs();
+    for (int pass = 0; pass < 2; ++pass) {
+      for (const std::string& name : scenes) {
+        try {
+          // As the game does between levels: what nothing holds any more goes first.
+          Resources::UnloadUnused();
+          // A level's load: the scene read and built, its first step and its first drawn frame.
+          double t0 = NowMs();
+          h.engine().system<Scenes>().LoadNow(name);
           h.Frame();
-          steps.push_back(NowMs() - s);
+          DrawFrame(h.engine(), h.window());
+          const double loaded = NowMs();
+          // And what only the old level used, once it has gone.
+          Resources::UnloadUnused();
+          LevelFigures f;
+          f.name = name;
+          f.load = loaded - t0;
+          if (pass == 1) {
+            peak[1] = std::max(peak[1], PeakMegabytes());
+            continue;
+          }
+          std::vector<double> steps;
+          steps.reserve(kBenchSteps);
+          for (int i = 0; i < kBenchSteps; ++i) {
+            double s = NowMs();
+            h.Frame();
+            steps.push_back(NowMs() - s);
+          }
+          f.step = SpreadOf(steps);
+          DrawBench d = BenchDraw(h.engine(), kBenchFrames, o.width, o.height);
+          f.draw = {d.medianMilliseconds, d.p99Milliseconds};
+          f.calls = d.drawCalls;
+          f.resident = ResidentMegabytes();
+          levels.push_back(f);
+          peak[0] = std::max(peak[0], PeakMegabytes());
+        } catch (const std::exception& e) {
+          std::printf("%s FAILED %s\n", name.c_str(), e.what());
+          ++failures;
         }
-        Spread st = SpreadOf(steps);
-        DrawBench d = BenchDraw(h.engine(), kBenchFrames, o.width, o.height);
-        std::printf("%-10s %8.1f %9.4f %9.4f %9.3f %9.3f %6d %8.1f\n", name.c_str(), load, st.median, st.p99,
-                    d.medianMilliseconds, d.p99Milliseconds, d.drawCalls, ResidentMegabytes());
-        peak[0] = std::max(peak[0], PeakMegabytes());
-      } catch (const std::exception& e) {
-        std::printf("%s FAILED %s\n", name.c_str(), e.what());
-        ++failures;
       }
+      Resources::UnloadUnused();
+      residentAfter[pass] = ResidentMegabytes();
     }
   }
 
-  // A still screen: the game's own frame loop on the last scene after it has settled, which
-  // draws only when something visible changes and sleeps between steps.
-  GameLoop loop(h.engine(), h.window());
-  for (int i = 0; i < 600; ++i) h.Frame();
-  double cpu0 = ProcessCpuMs(), wall0 = NowMs();
-  while (NowMs() - wall0 < kStillSeconds * 1000.0) loop.RunFrame();
-  double stillPercent = 100.0 * (ProcessCpuMs() - cpu0) / (NowMs() - wall0);
-  const auto stillFrames = loop.framesDrawn();
+  // Per level, then the summary in the form of the table in docs/performance.md.
+  std::printf("\n%-10s %8s %9s %9s %9s %9s %6s %8s\n", "scene", "load ms", "step med", "step p99", "draw med",
+              "draw p99", "calls", "mem MB");
+  std::printf("%-10s %8s %9s %9s %9.3f %9.3f %6d %8.1f\n", "bare-loop", "-", "-", "-", bare.quads.medianMilliseconds,
+              bare.quads.p99Milliseconds, bare.quads.drawCalls, bare.peakMb);
+  std::printf("%-10s %8s %9s %9s %9.3f %9.3f %6d %8s\n", "empty", "-", "-", "-", bare.emptyScene.medianMilliseconds,
+              bare.emptyScene.p99Milliseconds, bare.emptyScene.drawCalls, "-");
+  for (const LevelFigures& f : levels)
+    std::printf("%-10s %8.1f %9.4f %9.4f %9.3f %9.3f %6d %8.1f\n", f.name.c_str(), f.load, f.step.median, f.step.p99,
+                f.draw.median, f.draw.p99, f.calls, f.resident);
+  std::printf("still screen (paused %s): %.1f%% of one core, %llu frames drawn in %.0f s\n", scenes.front().c_str(),
+              still.paused.cpuPercent, still.paused.frames, kStillSeconds);
+  std::printf("still screen (home screen): %.1f%% of one core, %llu frames drawn in %.0f s\n", still.home.cpuPercent,
+              still.home.frames, kStillSeconds);
+  if (levels.empty()) return failures + 1;
 
-  std::printf("start to first frame: %.0f ms\n", startMs);
-  std::printf("peak memory: bare loop %.1f MB, first pass %.1f MB, second pass %.1f MB\n", bareMemory, peak[0],
-              peak[1]);
-  std::printf("still screen (%s): %.1f%% of one core, %llu frames drawn in %.0f s\n", scenes.back().c_str(),
-              stillPercent, static_cast<unsigned long long>(stillFrames), kStillSeconds);
+  auto worst = [&](auto key) {
+    return *std::max_element(levels.begin(), levels.end(), [&](auto& a, auto& b) { return key(a) < key(b); });
+  };
+  const LevelFigures& worstStep = worst([](const LevelFigures& f) { return f.step.p99; });
+  const LevelFigures& worstDraw = worst([](const LevelFigures& f) { return f.draw.p99; });
+  const LevelFigures& worstLoad = worst([](const LevelFigures& f) { return f.load; });
+  std::vector<LevelFigures> byDraw = levels;
+  std::sort(byDraw.begin(), byDraw.end(), [](auto& a, auto& b) { return a.draw.median < b.draw.median; });
+  const LevelFigures& medianDraw = byDraw[byDraw.size() / 2];
+  const double bareMs = bare.quads.medianMilliseconds;
+  const double memoryLimit = bare.peakMb + kMemoryAboveBareMb;
+  const double peakAll = std::max(peak[0], peak[1]);
+  const double growth = peak[1] - peak[0];
+
+  std::printf("\n| figure | target | measured | |\n|---|---|---|---|\n");
+  std::printf("| logic step, 99th percentile, worst level | %.1f ms | %.3f ms (%s) | %s |\n", kStepTargetMs,
+              worstStep.step.p99, worstStep.name.c_str(), Verdict(worstStep.step.p99 <= kStepTargetMs));
+  std::printf("| drawn frame, median level | %.1f x bare loop (%.2f ms) | %.2f ms = %.2f x (%s) | %s |\n",
+              kDrawMedianTimes, bareMs, medianDraw.draw.median, medianDraw.draw.median / bareMs,
+              medianDraw.name.c_str(), Verdict(medianDraw.draw.median <= kDrawMedianTimes * bareMs));
+  std::printf(
+      "| drawn frame, 99th percentile of the worst level | %.0f x bare loop (%.2f ms) | %.2f ms = %.2f x (%s) | %s |\n",
+      kDrawWorstTimes, bareMs, worstDraw.draw.p99, worstDraw.draw.p99 / bareMs, worstDraw.name.c_str(),
+      Verdict(worstDraw.draw.p99 <= kDrawWorstTimes * bareMs));
+  std::printf("| level load, worst level | %.0f ms | %.1f ms (%s) | %s |\n", kLoadTargetMs, worstLoad.load,
+              worstLoad.name.c_str(), Verdict(worstLoad.load <= kLoadTargetMs));
+  std::printf("| process start to first frame | %.1f s | %.3f s | %s |\n", kStartTargetMs / 1000, startMs / 1000,
+              Verdict(startMs <= kStartTargetMs));
+  std::printf(
+      "| peak memory over the campaign | bare loop + %.0f MB (%.0f + %.0f MB) | %.0f MB; second pass %+.0f MB | %s |\n",
+      kMemoryAboveBareMb, bare.peakMb, kMemoryAboveBareMb, peakAll, growth,
+      Verdict(peakAll <= memoryLimit && growth <= 0.5));
+  if (still.ok)
+    std::printf(
+        "| processor use on a still screen (home screen) | %.0f%% of one core | %.1f%%, %llu frames drawn in %.0f s | "
+        "%s |\n",
+        kStillCpuPercent, still.home.cpuPercent, still.home.frames, kStillSeconds,
+        Verdict(still.home.cpuPercent <= kStillCpuPercent));
+  std::printf("\nresident after each pass: %.0f MB, %.0f MB\n", residentAfter[0], residentAfter[1]);
   return failures;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "tools/playtest/campaign.h"
 #include "tools/playtest/commands.h"
+#include "tools/playtest/hints.h"
 #include "tools/playtest/interrupt.h"
 #include "tools/playtest/level_run.h"
 #include "tools/playtest/pictures.h"
@@ -74,6 +75,8 @@ int main(int argc, char** argv) {
     failures = EachSceneApart(*options, oj::playtest::Interrupt);
   } else if (options->command == "pictures") {
     failures = EachSceneApart(*options, oj::playtest::Pictures);
+  } else if (options->command == "hints") {
+    failures = EachSceneApart(*options, oj::playtest::Hints);
   } else if (options->command == "monkey") {
     failures = EachSceneApart(*options, oj::playtest::Monkey);
   } else if (options->command == "bench") {
