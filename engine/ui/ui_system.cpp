@@ -183,6 +183,10 @@ void UiSystem::LayOutTree(Transform& t, const UiRect& parentRect) {
   RectTransform* rt = o.GetComponent<RectTransform>();
   if (!rt) return;  // a plain object ends the layout of its branch
   if (auto* c = o.GetComponent<Canvas>(); c && c->isRootCanvas()) return;
+  // A hidden branch that has been placed once keeps its rectangles until it shows again: most of
+  // the screens are hidden most of the time, and laying them all out every frame is what a
+  // still screen would spend its time on. Placing takes in what changed meanwhile.
+  if (rt->placed_ && !o.activeInHierarchy()) return;
   rt->Place(parentRect);
   if (auto* group = o.GetComponent<LayoutGroup>(); group && group->enabled() && o.activeInHierarchy())
     if (group->Arrange(*rt)) rt->Place(parentRect);

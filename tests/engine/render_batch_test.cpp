@@ -46,6 +46,22 @@ TEST_F(RenderBatchTest, OneDrawCallPerRunOfTheSameTexture) {
   EXPECT_EQ(render().stats().drawCalls, 3);
 }
 
+TEST_F(RenderBatchTest, AShrunkenMipmappedTextureShowsTheMeanOfItsPixels) {
+  // Black and white columns one pixel wide, drawn at a sixteenth of their size: every level of
+  // the mipmap chain must be there and hold the mean, or the sprite shows black or stripes.
+  auto texture = std::make_shared<Texture>(256, 256, Color::White());
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; x += 2) texture->SetPixel(x, y, Color{0, 0, 0, 1});
+  texture->mipmaps = true;
+  auto* r = Make("stripes")->AddComponent<SpriteRenderer>();
+  r->sprite = Sprite::Create(texture, {0.5f, 0.5f}, 256 / 1.6f);  // 1.6 units: 16 pixels of the shot
+  Picture img = Shoot();
+  Rgba8 c = At(img, 0, 0);
+  EXPECT_NEAR(c.r, 128, 24);
+  EXPECT_NEAR(c.g, 128, 24);
+  EXPECT_EQ(c.a, 255);
+}
+
 TEST_F(RenderBatchTest, OffscreenRenderersAreNotDrawn) {
   Square("in", {1, 1, 1, 1}, {0, 0, 0});
   Square("out", {1, 1, 1, 1}, {20, 0, 0});

@@ -157,6 +157,7 @@ Bare MeasureBare(const Options& o) {
 struct LevelFigures {
   std::string name;
   double load = 0;
+  double build = 0, firstStep = 0, firstDraw = 0;  // the parts of the load
   Spread step, draw;
   int calls = 0;
   double resident = 0;
@@ -245,7 +246,9 @@ int Bench(const Options& o) {
           // A level's load: the scene read and built, its first step and its first drawn frame.
           double t0 = NowMs();
           h.engine().system<Scenes>().LoadNow(name);
+          const double built = NowMs();
           h.Frame();
+          const double stepped = NowMs();
           DrawFrame(h.engine(), h.window());
           const double loaded = NowMs();
           // And what only the old level used, once it has gone.
@@ -253,6 +256,9 @@ int Bench(const Options& o) {
           LevelFigures f;
           f.name = name;
           f.load = loaded - t0;
+          f.build = built - t0;
+          f.firstStep = stepped - built;
+          f.firstDraw = loaded - stepped;
           if (pass == 1) {
             peak[1] = std::max(peak[1], PeakMegabytes());
             continue;
@@ -282,15 +288,18 @@ int Bench(const Options& o) {
   }
 
   // Per level, then the summary in the form of the table in docs/performance.md.
-  std::printf("\n%-10s %8s %9s %9s %9s %9s %6s %8s\n", "scene", "load ms", "step med", "step p99", "draw med",
-              "draw p99", "calls", "mem MB");
-  std::printf("%-10s %8s %9s %9s %9.3f %9.3f %6d %8.1f\n", "bare-loop", "-", "-", "-", bare.quads.medianMilliseconds,
-              bare.quads.p99Milliseconds, bare.quads.drawCalls, bare.peakMb);
-  std::printf("%-10s %8s %9s %9s %9.3f %9.3f %6d %8s\n", "empty", "-", "-", "-", bare.emptyScene.medianMilliseconds,
-              bare.emptyScene.p99Milliseconds, bare.emptyScene.drawCalls, "-");
-  for (const LevelFigures& f : levels)
-    std::printf("%-10s %8.1f %9.4f %9.4f %9.3f %9.3f %6d %8.1f\n", f.name.c_str(), f.load, f.step.median, f.step.p99,
-                f.draw.median, f.draw.p99, f.calls, f.resident);
+  std::printf("\n%-10s %8s %20s %9s %9s %9s %9s %6s %8s\n", "scene", "load ms", "(build/step/draw)", "step med",
+              "step p99", "draw med", "draw p99", "calls", "mem MB");
+  std::printf("%-10s %8s %20s %9s %9s %9.3f %9.3f %6d %8.1f\n", "bare-loop", "-", "-", "-", "-",
+              bare.quads.medianMilliseconds, bare.quads.p99Milliseconds, bare.quads.drawCalls, bare.peakMb);
+  std::printf("%-10s %8s %20s %9s %9s %9.3f %9.3f %6d %8s\n", "empty", "-", "-", "-", "-",
+              bare.emptyScene.medianMilliseconds, bare.emptyScene.p99Milliseconds, bare.emptyScene.drawCalls, "-");
+  for (const LevelFigures& f : levels) {
+    char parts[48];
+    std::snprintf(parts, sizeof parts, "%.0f/%.0f/%.0f", f.build, f.firstStep, f.firstDraw);
+    std::printf("%-10s %8.1f %20s %9.4f %9.4f %9.3f %9.3f %6d %8.1f\n", f.name.c_str(), f.load, parts, f.step.median,
+                f.step.p99, f.draw.median, f.draw.p99, f.calls, f.resident);
+  }
   std::printf("still screen (paused %s): %.1f%% of one core, %llu frames drawn in %.0f s\n", scenes.front().c_str(),
               still.paused.cpuPercent, still.paused.frames, kStillSeconds);
   std::printf("still screen (home screen): %.1f%% of one core, %llu frames drawn in %.0f s\n", still.home.cpuPercent,

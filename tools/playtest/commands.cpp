@@ -8,9 +8,10 @@
 
 namespace oj::playtest {
 
-std::string Usage() {
-  return "usage: playtest COMMAND [SCENE...] [--seed N] [--size WxH] [--content DIR] [--shots DIR] [--gestures N]\n"
-         "commands: validate, win, interrupt, monkey, campaign, script FILE, pictures, hints, bench\n";
+std::string Usage(){
+    return "usage: playtest COMMAND [SCENE...] [--seed N] [--size WxH] [--content DIR] [--shots DIR] [--gestures N]\n"
+           "commands: validate, win, interrupt, leave, monkey, campaign, script FILE, pictures, hints, bench
+           ";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error) {
@@ -22,8 +23,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   size_t i = 0;
   if (args.empty()) return fail("no command given");
   o.command = args[i++];
-  static const char* kCommands[] = {"validate", "win",      "interrupt", "monkey", "campaign",
-                                    "script",   "pictures", "hints",     "bench"};
+  static const char* kCommands[] = {"validate", "win",    "interrupt", "leave", "monkey",
+                                    "campaign", "script", "pictures",  "hints", "bench"};
   bool known = false;
   for (const char* c : kCommands) known |= o.command == c;
   if (!known) return fail("unknown command '" + o.command + "'");

@@ -15,6 +15,7 @@
 #include "tools/playtest/commands.h"
 #include "tools/playtest/hints.h"
 #include "tools/playtest/interrupt.h"
+#include "tools/playtest/leave.h"
 #include "tools/playtest/level_run.h"
 #include "tools/playtest/pictures.h"
 
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
     total = 1;
   } else if (options->command == "interrupt") {
     failures = EachSceneApart(*options, oj::playtest::Interrupt);
+  } else if (options->command == "leave") {
+    failures = EachSceneApart(*options, oj::playtest::Leave);
   } else if (options->command == "pictures") {
     failures = EachSceneApart(*options, oj::playtest::Pictures);
   } else if (options->command == "hints") {

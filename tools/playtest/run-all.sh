@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the playtest commands that CI checks over every scene: content validation, each
-# walkthrough with five seeds over the three screen sizes, the walkthroughs interrupted, random play,
+# walkthrough with five seeds over the three screen sizes, the walkthroughs interrupted, each level
+# left part-way (restart, home and back) with nothing of it left behind, random play,
 # a campaign through every level, the fixture scene, the SDK test scene and the band toy played
 # from the home screen. The runs after validation are independent, so they go side by side, at
 # most one per core (OJ_JOBS sets another bound); each run's output is printed in order
@@ -26,6 +27,10 @@ runs=("campaign")
 # One run per scene: an interrupted walkthrough waits out the countdown several times.
 for scene in $scenes; do
   runs+=("interrupt $scene --seed 1")
+done
+# One run per scene: each plays its walkthrough part-way twice and loads the level five times.
+for scene in $scenes; do
+  runs+=("leave $scene --seed 1")
 done
 # Every walkthrough with each of the five seeds, the three screen sizes taken in turn; the full
 # grid of seeds and sizes (OJ_FULL_GRID=1) is fifteen runs and too long for every check.
