@@ -8,10 +8,9 @@
 
 namespace oj::playtest {
 
-std::string Usage(){
-    return "usage: playtest COMMAND [SCENE...] [--seed N] [--size WxH] [--content DIR] [--shots DIR] [--gestures N]\n"
-           "commands: validate, win, interrupt, leave, monkey, campaign, script FILE, pictures, hints, bench
-           ";
+std::string Usage() {
+  return "usage: playtest COMMAND [SCENE...] [--seed N] [--size WxH] [--content DIR] [--shots DIR] [--gestures N]\n"
+         "commands: validate, win, interrupt, leave, monkey, campaign, script FILE, pictures, hints, bench\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error) {
