@@ -9,29 +9,7 @@ namespace oj {
 
 namespace {
 std::uint64_t uploadedPixels = 0;
-
-// The next smaller mipmap level: each pixel the mean of the 2 x 2 block above it (a column or row
-// that an odd size leaves over is dropped, as GL's own levels do).
-std::vector<Rgba8> HalfSize(const std::vector<Rgba8>& src, int w, int h, int* outW, int* outH) {
-  const int hw = std::max(1, w / 2), hh = std::max(1, h / 2);
-  std::vector<Rgba8> out(static_cast<size_t>(hw) * static_cast<size_t>(hh));
-  for (int y = 0; y < hh; ++y) {
-    const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
-    const Rgba8* r0 = src.data() + static_cast<size_t>(y0) * static_cast<size_t>(w);
-    const Rgba8* r1 = src.data() + static_cast<size_t>(y1) * static_cast<size_t>(w);
-    Rgba8* dst = out.data() + static_cast<size_t>(y) * static_cast<size_t>(hw);
-    for (int x = 0; x < hw; ++x) {
-      const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
-      auto mean = [](int a, int b, int c, int d) { return static_cast<std::uint8_t>((a + b + c + d + 2) / 4); };
-      dst[x] = {mean(r0[x0].r, r0[x1].r, r1[x0].r, r1[x1].r), mean(r0[x0].g, r0[x1].g, r1[x0].g, r1[x1].g),
-                mean(r0[x0].b, r0[x1].b, r1[x0].b, r1[x1].b), mean(r0[x0].a, r0[x1].a, r1[x0].a, r1[x1].a)};
-    }
-  }
-  *outW = hw;
-  *outH = hh;
-  return out;
 }
-}  // namespace
 
 Texture::Texture(int width, int height, Color fill) : width_(std::max(1, width)), height_(std::max(1, height)) {
   pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Rgba8::From(fill));
@@ -144,23 +122,7 @@ void Texture::Upload(RectInt r) {
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
   }
-  if (mipmaps && !uploadedOnce_) {
-    // The smaller levels are made here rather than by the driver: a software driver builds them by
-    // drawing, which costs a shader compile and a pass per level, several times what this does.
-    std::vector<Rgba8> level;
-    const std::vector<Rgba8>* from = &pixels_;
-    int w = width_, h = height_;
-    for (GLint n = 1; w > 1 || h > 1; ++n) {
-      int nw = 0, nh = 0;
-      level = HalfSize(*from, w, h, &nw, &nh);
-      glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
-      w = nw;
-      h = nh;
-      from = &level;
-    }
-  } else if (mipmaps) {
-    glGenerateMipmap(GL_TEXTURE_2D);
-  }
+  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   uploadedPixels += static_cast<std::uint64_t>(r.width) * static_cast<std::uint64_t>(r.height);
 }
 
