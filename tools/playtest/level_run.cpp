@@ -72,9 +72,14 @@ void PlayToWin(Harness& h, Player& player, const std::vector<Step>& steps,
   ConsoleCapture capture;
   size_t last = steps.size() - 1;
   while (last > 0 && !IsGesture(steps[last])) --last;
+  // With --shots: a picture at the start, after each gesture and at the win (Shot does nothing
+  // without the option).
+  h.Shot("start");
+  int gesture = 0;
   for (size_t i = 0; i < steps.size(); ++i) {
     player.Play(steps[i]);
     if (!capture.Errors().empty()) throw StepFailed(steps[i].where + ": error logged: " + capture.Errors().front());
+    if (IsGesture(steps[i])) h.Shot("after-" + std::to_string(++gesture));
     if (i < last && LevelWon()) throw StepFailed(steps[i].where + ": won before the last gesture");
     if (i < last && afterGesture && IsGesture(steps[i])) {
       afterGesture(steps[i]);
@@ -85,6 +90,7 @@ void PlayToWin(Harness& h, Player& player, const std::vector<Step>& steps,
       if (!LevelWon())
         throw StepFailed(steps[i].where + ": not won after the last gesture; " + std::to_string(ItemsLeft()) +
                          " counted items left");
+      h.Shot("win");
     }
   }
 }

@@ -23,9 +23,13 @@ int Script(const Options& o) {
     auto steps = LoadSteps(o.scriptFile);
     Harness h(o, scene);
     Player player(h, PlayerOptionsFor(o));
+    // With --shots: a picture at the start and after each step besides the file's own.
+    h.Shot("start");
+    int step = 0;
     for (const Step& s : steps) {
       player.Play(s);
       if (!capture.Errors().empty()) break;
+      if (s.kind != StepKind::Picture && s.kind != StepKind::Shot) h.Shot("after-" + std::to_string(++step));
     }
   } catch (const std::exception& e) {
     problem = e.what();
