@@ -19,43 +19,33 @@ constexpr const char* kLanguages[] = {"en", "kr", "jp", "vn"};  // in LocalizeTy
 }  // namespace
 
 int Hints(const Options& o) {
-  int failures = 0;
-  for (const std::string& name : ScenesFor(o)) {
-    ConsoleCapture capture;
-    std::string problem;
-    try {
-      if (o.shots.empty()) throw StepFailed(name + ": hints needs --shots DIR");
-      Harness h(o, name, Harness::Start::ThroughTheGame);
-      WaitForLevel(h, name);
-      Player player(h, PlayerOptionsFor(o));
-      GameButtons buttons(h, player);
-      std::filesystem::create_directories(o.shots);
-      const std::string size = std::to_string(o.width) + "x" + std::to_string(o.height);
-      for (int lang = 0; lang < 4; ++lang) {
-        const std::string where = name + " " + kLanguages[lang];
-        if (!LocalizeManager::Instance) throw StepFailed(where + ": no localisation runs");
-        LocalizeManager::Instance->SetLocalizeType(static_cast<LocalizeType>(lang));
-        // The first hint of a level start costs a video; later ones open at once.
-        buttons.TapUntil(
-            ui::kHudHint, [&] { return buttons.AdShown() || buttons.PopupShown("hint"); }, where, "the hint button");
-        if (buttons.AdShown()) buttons.WatchAd(where);
-        buttons.WaitUntil([&] { return buttons.PopupShown("hint"); }, kOpenSeconds, where, "no hint popup came");
-        for (int f = 0; f < kSettleSeconds * kFramesPerSecond; ++f) h.Frame();
-        h.window().MakeCurrent();
-        oj::Picture shot = h.engine().system<RenderSystem>().Capture(o.width, o.height);
-        auto file = o.shots / (name + "-" + size + "-" + kLanguages[lang] + ".png");
-        std::string error;
-        if (!WritePng(file.string(), shot, &error)) throw StepFailed(where + ": cannot write " + file.string());
-        buttons.TapUntil(
-            GameButtons::PopupButton("hint", "close"), [&] { return buttons.Playing(); }, where, "closing the hint");
-      }
-    } catch (const std::exception& e) {
-      problem = e.what();
+  return EachScene(o, [&o](const std::string& name) {
+    if (o.shots.empty()) throw StepFailed(name + ": hints needs --shots DIR");
+    Harness h(o, name, Harness::Start::ThroughTheGame);
+    WaitForLevel(h, name);
+    Player player(h, PlayerOptionsFor(o));
+    GameButtons buttons(h, player);
+    std::filesystem::create_directories(o.shots);
+    const std::string size = std::to_string(o.width) + "x" + std::to_string(o.height);
+    for (int lang = 0; lang < 4; ++lang) {
+      const std::string where = name + " " + kLanguages[lang];
+      if (!LocalizeManager::Instance) throw StepFailed(where + ": no localisation runs");
+      LocalizeManager::Instance->SetLocalizeType(static_cast<LocalizeType>(lang));
+      // The first hint of a level start costs a video; later ones open at once.
+      buttons.TapUntil(
+          ui::kHudHint, [&] { return buttons.AdShown() || buttons.PopupShown("hint"); }, where, "the hint button");
+      if (buttons.AdShown()) buttons.WatchAd(where);
+      buttons.WaitUntil([&] { return buttons.PopupShown("hint"); }, kOpenSeconds, where, "no hint popup came");
+      for (int f = 0; f < kSettleSeconds * kFramesPerSecond; ++f) h.Frame();
+      h.window().MakeCurrent();
+      oj::Picture shot = h.engine().system<RenderSystem>().Capture(o.width, o.height);
+      auto file = o.shots / (name + "-" + size + "-" + kLanguages[lang] + ".png");
+      std::string error;
+      if (!WritePng(file.string(), shot, &error)) throw StepFailed(where + ": cannot write " + file.string());
+      buttons.TapUntil(
+          GameButtons::PopupButton("hint", "close"), [&] { return buttons.Playing(); }, where, "closing the hint");
     }
-    if (problem.empty() && !capture.Errors().empty()) problem = "error logged: " + capture.Errors().front();
-    failures += ReportScene(name, problem);
-  }
-  return failures;
+  });
 }
 
 }  // namespace oj::playtest
