@@ -47,6 +47,14 @@ std::vector<std::string> SplitList(const std::string& text) {
   return out;
 }
 
+// The closed show's duration record, from the tracker that timed it.
+void PostAdDuration(AdDurationTracker& tracker, const platform::AdInfo& info) {
+  auto m = tracker.OnAdDismissedFullScreenContent();
+  std::make_shared<VessaLogAdDuration>("applovinmax", info.adFormat, info.networkName, std::to_string(info.revenue),
+                                       m.AdDuration, m.AdClickCount, m.AdClickTime, m.AdBounceBackTime)
+      ->Post(false, 0);
+}
+
 std::string FirebaseInstanceId() {
   auto* f = Kernel::Resolve<FireBaseController>();
   return f ? f->FirebaseInstanceId() : std::string();
@@ -313,10 +321,7 @@ void AdsInstanceMaxLovin::SubscribeInterstitial() {
     std::make_shared<VessaLogLastScreenView>()->Post(false, 0);
     AdsManager::OpenAdsOrInterstitialOpened = false;
     Say("HandleOnInterstitialAdClosed event received");
-    auto m = adDurationTracker->OnAdDismissedFullScreenContent();
-    std::make_shared<VessaLogAdDuration>("applovinmax", info.adFormat, info.networkName, std::to_string(info.revenue),
-                                         m.AdDuration, m.AdClickCount, m.AdClickTime, m.AdBounceBackTime)
-        ->Post(false, 0);
+    PostAdDuration(*adDurationTracker, info);
     RequestInterstitial(false);
   };
   n.displayFailed = [this, life](const std::string&, const platform::AdError& error, const platform::AdInfo&) {
@@ -373,10 +378,7 @@ void AdsInstanceMaxLovin::SubscribeRewarded() {
     _videoState = AdsState::Closed;
     _requestReward = Delayed(1, [this] { RequestRewardedAd(false); });
     Run(waitToRewardFalse());
-    auto m = adDurationTracker->OnAdDismissedFullScreenContent();
-    std::make_shared<VessaLogAdDuration>("applovinmax", info.adFormat, info.networkName, std::to_string(info.revenue),
-                                         m.AdDuration, m.AdClickCount, m.AdClickTime, m.AdBounceBackTime)
-        ->Post(false, 0);
+    PostAdDuration(*adDurationTracker, info);
   };
   n.displayFailed = [this, life](const std::string&, const platform::AdError& error, const platform::AdInfo&) {
     if (!life->target) return;

@@ -16,6 +16,30 @@ void Where(Vessa::LogParameters& l, const std::string& location, const std::stri
   l.emplace_back(P::screen, screen);
 }
 
+// A record's placement, then where it happened.
+Vessa::LogParameters PlacedAt(Vessa::LogParameters l, const std::string& placement, const std::string& location,
+                              const std::string& screen) {
+  l.emplace_back(P::placement, placement);
+  Where(l, location, screen);
+  return l;
+}
+
+// A time record: its placement, the milliseconds, then where.
+Vessa::LogParameters Timed(Vessa::LogParameters l, const std::string& placement, int millisecond,
+                           const std::string& location, const std::string& screen) {
+  l.emplace_back(P::placement, placement);
+  l.emplace_back(P::millisecond, millisecond);
+  Where(l, location, screen);
+  return l;
+}
+
+// The currency a record moves: its name, type and amount.
+void Currency(Vessa::LogParameters& l, const std::string& name, const std::string& type, int value) {
+  l.emplace_back(P::virtual_currency_name, name);
+  l.emplace_back(P::virtual_currency_type, type);
+  l.emplace_back(P::value, value);
+}
+
 // Real milliseconds since start-up as a 32-bit float's text.
 std::string MillisecondsSinceStart() {
   double seconds = Engine::HasCurrent() ? Engine::Current().time().realTime : 0;
@@ -53,18 +77,12 @@ std::optional<Vessa::LogParameters> VessaLogShowUi::GetParameters() {
 }
 
 std::optional<Vessa::LogParameters> VessaCompleteSceneTime::GetParameters() {
-  auto l = BaseLogs();
-  l.emplace_back(P::placement, placement);
-  l.emplace_back(P::millisecond, millisecond);
-  Where(l, location, screen);
-  return l;
+  return Timed(BaseLogs(), placement, millisecond, location, screen);
 }
 
 std::optional<Vessa::LogParameters> VessaLogEarnVirtualCurrency::GetParameters() {
   auto l = BaseLogs();
-  l.emplace_back(P::virtual_currency_name, virtual_currency_name);
-  l.emplace_back(P::virtual_currency_type, virtual_currency_type);
-  l.emplace_back(P::value, value);
+  Currency(l, virtual_currency_name, virtual_currency_type, value);
   l.emplace_back(P::source, source);
   l.emplace_back(P::placement, placement);
   l.emplace_back(P::item_type, spend_item_type);
@@ -77,9 +95,7 @@ std::optional<Vessa::LogParameters> VessaLogEarnVirtualCurrency::GetParameters()
 
 std::optional<Vessa::LogParameters> VessaLogSpendVirtualCurrency::GetParameters() {
   auto l = BaseLogs();
-  l.emplace_back(P::virtual_currency_name, virtual_currency_name);
-  l.emplace_back(P::virtual_currency_type, virtual_currency_type);
-  l.emplace_back(P::value, value);
+  Currency(l, virtual_currency_name, virtual_currency_type, value);
   l.emplace_back(P::placement, placement);
   l.emplace_back(P::item_type, earn_item_type);
   l.emplace_back(P::item_id, earn_item_id);
@@ -89,10 +105,7 @@ std::optional<Vessa::LogParameters> VessaLogSpendVirtualCurrency::GetParameters(
 }
 
 std::optional<Vessa::LogParameters> VessaLogShowInterstitial::GetParameters() {
-  auto l = BaseLogs();
-  l.emplace_back(P::placement, placement);
-  Where(l, location, screen);
-  return l;
+  return PlacedAt(BaseLogs(), placement, location, screen);
 }
 
 void VessaLogShowInterstitial::Post(bool logAf, int debugLog) {
@@ -229,10 +242,7 @@ std::optional<Vessa::LogParameters> VessaLogShowRate::GetParameters() {
 }
 
 std::optional<Vessa::LogParameters> VessaLogOpenShop::GetParameters() {
-  auto l = BaseLogs();
-  l.emplace_back(P::placement, placement);
-  Where(l, location, screen);
-  return l;
+  return PlacedAt(BaseLogs(), placement, location, screen);
 }
 
 namespace {
@@ -269,11 +279,7 @@ std::optional<Vessa::LogParameters> VessaLogEndFeature::GetParameters() {
 }
 
 std::optional<Vessa::LogParameters> VessaAppSpentTime::GetParameters() {
-  auto l = BaseLogs();
-  l.emplace_back(P::placement, placement);
-  l.emplace_back(P::millisecond, millisecond);
-  Where(l, location, screen);
-  return l;
+  return Timed(BaseLogs(), placement, millisecond, location, screen);
 }
 
 }  // namespace oj

@@ -18,7 +18,6 @@
 #include "engine/render/sprite_sheet.h"
 #include "kernel/network.h"
 #include "kernel/service_settings.h"
-#include "platform/data_folder.h"
 #include "platform/net/http_client.h"
 #include "platform/window/window.h"
 
@@ -42,19 +41,8 @@ int RunGame(const AppOptions& options, const char* executable) {
   if (std::filesystem::is_directory(root / "tests" / "fixtures" / "scenes", ec))
     Scenes::AddSceneFolder(root / "tests" / "fixtures" / "scenes");
 
-  platform::DataFolder data = platform::OpenDataFolder(options.dataDir);
-  if (!data.writable) {
-    // A folder the player named must work; without the default one the game plays on and
-    // keeps its progress for this run only.
-    if (!options.dataDir.empty()) {
-      std::fprintf(stderr, "oddjobs: %s\n", data.error.c_str());
-      return 1;
-    }
-    LogWarning(data.error + "; progress will not be kept after this run");
-  } else {
-    Prefs::Open(data.path);
-  }
   // The publisher services keep their settings and caches in the data folder.
+  const std::string dataFolder = OpenSaveFolder(options.dataDir);
 
   platform::WindowOptions windowOptions;
   windowOptions.width = options.width;
@@ -66,7 +54,7 @@ int RunGame(const AppOptions& options, const char* executable) {
     return 1;
   }
   Engine engine;
-  PrepareEngine(engine, *window, data.writable ? data.path : std::string());
+  PrepareEngine(engine, *window, dataFolder);
   auto& scenes = engine.system<Scenes>();
   std::string first = options.scene.empty() ? kFirstScene : options.scene;
   if (!Scenes::Exists(first)) {

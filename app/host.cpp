@@ -13,10 +13,22 @@
 #include "engine/ui/ui_system.h"
 #include "kernel/network.h"
 #include "kernel/service_settings.h"
+#include "platform/data_folder.h"
 #include "platform/net/http_client.h"
 #include "platform/services/sdks.h"
 
 namespace oj {
+
+std::string OpenSaveFolder(const std::string& given) {
+  platform::DataFolder data = platform::OpenDataFolder(given);
+  if (data.writable) {
+    Prefs::Open(data.path);
+    return data.path;
+  }
+  LogWarning(data.error + "; progress is kept for this run only");
+  Prefs::Open(data.path, false);
+  return {};
+}
 
 void PrepareEngine(Engine& engine, platform::Window& window, const std::string& dataFolder) {
   // Drawing starts in this context; art is rasterised at the density the window shows it at.

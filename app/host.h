@@ -8,6 +8,11 @@
 
 namespace oj {
 
+// Opens the data folder (`given`, else the system's per-user one) and the preferences in it.
+// One that cannot be written still starts the game: what it holds is read, progress lives in
+// memory for this run, and one warning names the folder. Returns the folder that the services
+// may write to, empty when there is none.
+std::string OpenSaveFolder(const std::string& given);
 // Once, after the window and the engine exist and before the first scene loads.
 // `dataFolder` may be empty when no folder can be written.
 void PrepareEngine(Engine& engine, platform::Window& window, const std::string& dataFolder);

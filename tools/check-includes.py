@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks that includes point down the floors of the house and never sideways between levels."""
+"""Checks that includes point down the floors of the house, never sideways between levels and
+never in a circle between files."""
 import pathlib
 import re
 import sys
@@ -39,8 +40,31 @@ def level_of(path: str):
     return None
 
 
+def circles(graph):
+    """Each include circle once, as the list of files around it, found by a depth-first walk."""
+    found, state = [], {}  # state: 1 while on the walk's path, 2 when done
+    for start in sorted(graph):
+        if state.get(start):
+            continue
+        path, stack = [start], [iter(sorted(graph[start]))]
+        state[start] = 1
+        while stack:
+            nxt = next(stack[-1], None)
+            if nxt is None:
+                state[path.pop()] = 2
+                stack.pop()
+            elif state.get(nxt) == 1:
+                found.append(path[path.index(nxt):] + [nxt])
+            elif not state.get(nxt) and nxt in graph:
+                state[nxt] = 1
+                path.append(nxt)
+                stack.append(iter(sorted(graph[nxt])))
+    return found
+
+
 def main() -> int:
     faults = []
+    graph = {}  # file -> the project files it includes
     for file in sorted(ROOT.rglob("*")):
         if file.suffix not in (".h", ".cpp") or "build" in file.relative_to(ROOT).parts[0]:
             continue
@@ -48,10 +72,12 @@ def main() -> int:
         prefix, rank = floor_of(rel)
         if prefix is None:
             continue
+        graph[rel] = set()
         for n, line in enumerate(file.read_text(errors="replace").splitlines(), 1):
             m = INCLUDE.match(line)
             if m:
                 target = m.group(1)
+                graph[rel].add(target)
                 tprefix, trank = floor_of(target)
                 if tprefix is None:
                     continue
@@ -64,6 +90,8 @@ def main() -> int:
                 m2 = re.match(r'^\s*#\s*include\s+<([^>/]+)', line)
                 if m2 and m2.group(1).startswith(OUTSIDE):
                     faults.append(f"{rel}:{n}: only engine/ and platform/ include {m2.group(1)}")
+    for circle in circles(graph):
+        faults.append("include circle: " + " -> ".join(circle))
     for f in faults:
         print(f)
     return 1 if faults else 0

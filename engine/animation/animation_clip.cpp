@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/animation/data_reading.h"
 #include "engine/render/graphic_access.h"
 
 namespace oj {
@@ -21,12 +22,7 @@ const std::map<std::string, ClipProperty>& PropertyNames() {
   return names;
 }
 
-void CheckKeys(const DataNode& n, std::initializer_list<const char*> allowed, const char* what) {
-  if (!n.IsMap()) ThrowBadValue(n, what);
-  for (auto& [k, v] : n.map)
-    if (std::find_if(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; }) == allowed.end())
-      throw ContentError(v, std::string("unknown key '") + k + "' in " + what);
-}
+using data_reading::CheckKeys;
 
 bool AnyTypeHasMethod(const std::string& method) {
   for (const TypeInfo* t : types::All())

@@ -2,40 +2,15 @@
 
 #include <cmath>
 
+#include "engine/animation/advance_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/graphic_access.h"
-#include "engine/tween/tween_system.h"
 
 namespace oj {
 
 namespace {
-
-// Advances every running animator once a frame, with routines and tweens.
-class AnimatorSystem final : public System {
- public:
-  explicit AnimatorSystem(Engine& engine) : engine_(engine) {
-    engine.system<TweenSystem>();  // made up front: clip events may start tweens
-  }
-  void Add(Animator* a) { animators_.push_back({a->life(), a}); }
-  void Remove(Animator* a) {
-    std::erase_if(animators_, [a](const Entry& e) { return e.animator == a; });
-  }
-  void OnAnimate() override {
-    auto list = animators_;  // events may enable, disable or destroy animators
-    for (auto& e : list)
-      if (e.life->target && e.animator->isActiveAndEnabled()) e.animator->Advance(engine_.time().delta);
-  }
-
- private:
-  struct Entry {
-    std::shared_ptr<Life> life;
-    Animator* animator;
-  };
-  Engine& engine_;
-  std::vector<Entry> animators_;
-};
-
+using AnimatorSystem = AdvanceSystem<Animator>;
 }  // namespace
 
 const AnimatorController::State* Animator::state() const {

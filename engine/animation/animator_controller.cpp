@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/animation/data_reading.h"
+
 namespace oj {
 
 namespace {
@@ -9,17 +11,8 @@ namespace {
 constexpr std::string_view kLayerPrefix = "Base Layer.";
 constexpr std::string_view kAnyState = "Any State";
 
-void CheckKeys(const DataNode& n, std::initializer_list<const char*> allowed, const char* what) {
-  if (!n.IsMap()) ThrowBadValue(n, what);
-  for (auto& [k, v] : n.map)
-    if (std::find_if(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; }) == allowed.end())
-      throw ContentError(v, std::string("unknown key '") + k + "' in " + what);
-}
-
-const std::string& Text(const DataNode& n, const char* what) {
-  if (!n.IsScalar()) ThrowBadValue(n, what);
-  return n.scalar;
-}
+using data_reading::CheckKeys;
+using data_reading::Text;
 
 std::vector<std::string> Names(const DataNode* n) {
   std::vector<std::string> out;

@@ -4,39 +4,14 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/animation/advance_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/tween/tween_system.h"
 
 namespace oj {
 
 namespace {
-
-// Advances every running skeleton once a frame, with routines and tweens.
-class SkeletonSystem final : public System {
- public:
-  explicit SkeletonSystem(Engine& engine) : engine_(engine) {
-    engine.system<TweenSystem>();  // made up front: animation callbacks may start tweens
-  }
-  void Add(SkeletonComponent* s) { list_.push_back({s->life(), s}); }
-  void Remove(SkeletonComponent* s) {
-    std::erase_if(list_, [s](const Entry& e) { return e.skeleton == s; });
-  }
-  void OnAnimate() override {
-    auto list = list_;
-    for (auto& e : list)
-      if (e.life->target && e.skeleton->isActiveAndEnabled()) e.skeleton->Advance(engine_.time().delta);
-  }
-
- private:
-  struct Entry {
-    std::shared_ptr<Life> life;
-    SkeletonComponent* skeleton;
-  };
-  Engine& engine_;
-  std::vector<Entry> list_;
-};
-
+using SkeletonSystem = AdvanceSystem<SkeletonComponent>;
 }  // namespace
 
 void SkeletonComponent::Initialize(bool overwrite) {

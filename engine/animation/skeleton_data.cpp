@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/data_reading.h"
 #include "engine/animation/skeleton.h"
 #include "engine/render/graphic_access.h"
 
@@ -75,17 +76,8 @@ void SkeletalAnimation::Apply(Skeleton& skeleton, float time) const {
 
 namespace {
 
-void CheckKeys(const DataNode& n, std::initializer_list<const char*> allowed, const char* what) {
-  if (!n.IsMap()) ThrowBadValue(n, what);
-  for (auto& [k, v] : n.map)
-    if (std::find_if(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; }) == allowed.end())
-      throw ContentError(v, std::string("unknown key '") + k + "' in " + what);
-}
-
-const std::string& Text(const DataNode& n, const char* what) {
-  if (!n.IsScalar()) ThrowBadValue(n, what);
-  return n.scalar;
-}
+using data_reading::CheckKeys;
+using data_reading::Text;
 
 Vec2 ReadVec2(const DataNode& n) {
   if (n.IsScalar()) return Vec2(ParseFloat(n));

@@ -35,6 +35,7 @@ class AudioSystem : public System {
   bool hasDevice() const { return open_; }
   // Sources playing or holding a sound.
   int activeSources() const { return static_cast<int>(sources_.size()); }
+  const std::vector<AudioSource*>& sources() const { return sources_; }
 
   // The mixer's volume (0 to 128) on the channel of a source's clip; -1 when it has none.
   int ChannelVolume(const AudioSource& source) const;

@@ -163,9 +163,15 @@ class ContentLoader final : public LoadContext {
     scope_ = scope;
     folder_ = folder;
     Transform& t = obj.transform();
+    // `order` and `sortingLayer` name the object's renderer, which a component entry later in
+    // the same map may be the one to add (a ParticleSystem, a LineRenderer); they apply once the
+    // object's own entries are loaded, so that they never make an empty sprite instead.
+    std::vector<std::pair<const std::string*, const DataNode*>> renderKeys;
     for (auto& [k, v] : node.map) {
       if (k == "use") continue;
-      if (k == "name") {
+      if (k == "order" || k == "sortingLayer") {
+        renderKeys.emplace_back(&k, &v);
+      } else if (k == "name") {
         obj.SetName(v.scalar);
       } else if (k == "at") {
         t.SetLocalPosition(ReadVec3(v, t.localPosition().z));
@@ -218,6 +224,7 @@ class ContentLoader final : public LoadContext {
         throw ContentError(v, "unknown key '" + k + "' on object '" + obj.name() + "'");
       }
     }
+    for (auto& [k, v] : renderKeys) ObjectKeys().at (*k)(obj, *v, *this);
     self_ = savedSelf;
     scope_ = savedScope;
     folder_ = savedFolder;

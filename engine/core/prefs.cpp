@@ -11,15 +11,18 @@ platform::Preferences& Prefs::Store() {
   return store;
 }
 
-void Prefs::Open(const std::string& folder) {
+void Prefs::Open(const std::string& folder, bool writable) {
   // A damaged or unwritable store is reported, and the game plays on.
-  Store().Open(folder, [](bool isError, const std::string& text) {
-    if (isError) {
-      LogWarning(text);
-    } else {
-      Log(text);
-    }
-  });
+  Store().Open(
+      folder,
+      [](bool isError, const std::string& text) {
+        if (isError) {
+          LogWarning(text);
+        } else {
+          Log(text);
+        }
+      },
+      writable);
 }
 
 std::string Prefs::DataFolder() {

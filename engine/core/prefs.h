@@ -12,8 +12,12 @@ namespace oj {
 class Prefs {
  public:
   static platform::Preferences& Store();
-  // Opens prefs.json in the folder; messages go to the console.
-  static void Open(const std::string& folder);
+  // Opens prefs.json in the folder; messages go to the console. With `writable` false (the
+  // folder cannot be written, as its opener has already said) the values are read but live in
+  // memory only, and saving writes nothing.
+  static void Open(const std::string& folder, bool writable = true);
+  // False while progress cannot be written to the data folder: it lasts for this run only.
+  static bool CanSave() { return Store().writable(); }
   // The app's persistent data folder (where prefs.json lives); empty for an in-memory store.
   static std::string DataFolder();
   // Drops every value and forgets the file (tests).

@@ -18,10 +18,29 @@ using ConnectionId = std::uint64_t;
 
 void ReportCallbackError(const Handled* owner, const char* what);
 
+// Every signal that exists, so that a check can count the subscriptions still live across the
+// game (a level that has been left must leave none behind).
+class SignalRegistry {
+ public:
+  using CountFn = int (*)(const void* signal);
+  static void Add(const void* signal, CountFn count);
+  static void Remove(const void* signal);
+  // Live subscriptions over every signal and every event list's code listeners.
+  static int LiveSubscriptions();
+};
+
 template <class... Args>
 class Signal {
  public:
   using Fn = std::function<void(Args...)>;
+
+  Signal() { Enrol(); }
+  // A copy shares the subscriptions made so far, as the slots are shared.
+  Signal(const Signal& other) : slots_(other.slots_), next_(other.next_) { Enrol(); }
+  Signal(Signal&& other) noexcept : slots_(std::move(other.slots_)), next_(other.next_) { Enrol(); }
+  Signal& operator=(const Signal&) = default;
+  Signal& operator=(Signal&&) noexcept = default;
+  ~Signal() { SignalRegistry::Remove(this); }
 
   ConnectionId Connect(const Handled* owner, Fn fn) {
     auto slot = std::make_shared<Slot>();
@@ -99,6 +118,10 @@ class Signal {
     bool removed = false;
     Fn fn;
   };
+
+  void Enrol() {
+    SignalRegistry::Add(this, [](const void* self) { return static_cast<const Signal*>(self)->Count(); });
+  }
 
   static bool Live(const Slot& s) { return !s.removed && (!s.owned || s.owner->target); }
 

@@ -54,7 +54,8 @@ bool GlyphCache::Place(int w, int h, Page** page, int* x, int* y) {
     return true;
   }
   Page fresh;
-  fresh.texture = std::make_shared<Texture>(kPageSize, kPageSize);
+  // Premultiplied transparent is black; clear white would edge every glyph's quad with light.
+  fresh.texture = std::make_shared<Texture>(kPageSize, kPageSize, Color{0, 0, 0, 0});
   fresh.texture->premultiplied = true;
   fresh.texture->SetName("glyphs");
   fresh.texture->Apply();

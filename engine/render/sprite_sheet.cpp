@@ -148,7 +148,9 @@ std::vector<std::string> NamesIn(const std::string& text) {
 
 // A page of transparent pixels for art: premultiplied and mipmapped.
 std::shared_ptr<Texture> NewPage(int width, int height, const std::string& name) {
-  auto t = std::make_shared<Texture>(width, height);
+  // Premultiplied transparent is black: a clear white between sprites would add a light seam
+  // wherever filtering reaches past a sprite's edge.
+  auto t = std::make_shared<Texture>(width, height, Color{0, 0, 0, 0});
   t->premultiplied = true;
   t->mipmaps = true;
   t->SetName(name);

@@ -93,6 +93,12 @@ class JumpTween final : public Tweener {
   int count_;
 };
 
+TweenHandle SpawnJump(Component& owner, Transform& t, bool local, Vec3 to, float power, int count, float duration) {
+  auto tw = SpawnTween<JumpTween>(owner, t, local, to, power, count);
+  tw->duration = duration;
+  return TweenHandle(tw);
+}
+
 enum class ShakeOf { Position, Rotation, Scale };
 
 class ShakeTween final : public Tweener {
@@ -217,14 +223,10 @@ TweenHandle TransformTweens::LocalRotate(Vec3 degrees, float d, RotateMode mode)
   return SpawnRotate(owner_, target_, true, degrees, d, mode);
 }
 TweenHandle TransformTweens::Jump(Vec3 to, float power, int count, float d) {
-  auto tw = SpawnTween<JumpTween>(owner_, target_, false, to, power, count);
-  tw->duration = d;
-  return TweenHandle(tw);
+  return SpawnJump(owner_, target_, false, to, power, count, d);
 }
 TweenHandle TransformTweens::LocalJump(Vec3 to, float power, int count, float d) {
-  auto tw = SpawnTween<JumpTween>(owner_, target_, true, to, power, count);
-  tw->duration = d;
-  return TweenHandle(tw);
+  return SpawnJump(owner_, target_, true, to, power, count, d);
 }
 TweenHandle TransformTweens::ShakePosition(float d, Vec3 strength, int vibrato, float randomness, bool fadeOut) {
   return SpawnShake(owner_, target_, ShakeOf::Position, d, strength, vibrato, randomness, fadeOut);

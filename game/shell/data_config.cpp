@@ -80,6 +80,9 @@ std::string CustomFile::ToAscii(const std::string& text) {
 }
 
 bool CustomFile::Save(const DataConfig& data, const std::string& folder, const std::string& file) {
+  // Without a data folder, or one that cannot be written (said once, when it was opened), the
+  // record lives in memory for this run; never a file beside wherever the game was started.
+  if (Prefs::DataFolder().empty() || !Prefs::CanSave()) return false;
   std::string path = GetFilePath(folder, file);
   auto r = platform::SaveFileAtomically(path, ToAscii(data.ToJson()));
   if (!r.ok) {
@@ -94,10 +97,12 @@ bool CustomFile::Save(const DataConfig& data, const std::string& folder, const s
 std::optional<DataConfig> CustomFile::Load(const std::string& folder, const std::string& file) {
   std::string path = GetFilePath(folder, file);
   std::error_code ec;
-  if (!std::filesystem::is_directory(std::filesystem::path(path).parent_path(), ec)) {
+  if (Prefs::DataFolder().empty() || !std::filesystem::is_directory(std::filesystem::path(path).parent_path(), ec)) {
     LogWarning("File or path does not exist! " + path);
     return std::nullopt;
   }
+  // A save cut short leaves only its temporary file; the file it was replacing is whole.
+  if (Prefs::CanSave()) platform::DiscardUnfinishedSave(path);
   auto text = platform::ReadFile(path);
   if (!text) {
     LogWarning("Failed to load data from: " + path);

@@ -121,16 +121,8 @@ void LocalMediation::CreateView(AdFormat format, const std::string& unit, AdView
         if (fills) {
           it->second.loaded = true;
           it->second.paidSinceLoad = false;
-          Write("loaded", {{"format", AdFormatKey(format)}, {"unit", unit}});
-          Notify(format, [&](const FormatNotices& n) {
-            if (n.loaded) n.loaded(unit, Info(format, unit));
-          });
-        } else {
-          Write("loadFailed", {{"format", AdFormatKey(format)}, {"unit", unit}, {"code", kNoFill}});
-          Notify(format, [&](const FormatNotices& n) {
-            if (n.loadFailed) n.loadFailed(unit, AdError{kNoFill, "No fill"});
-          });
         }
+        AnswerLoad(format, unit, fills);
       },
       kLoadSeconds);
 }
@@ -199,20 +191,24 @@ void LocalMediation::Load(AdFormat format, const std::string& unit) {
   Answer(
       [this, format, unit, key, fills] {
         loading_.erase(key);
-        if (fills) {
-          ready_.insert(key);
-          Write("loaded", {{"format", AdFormatKey(format)}, {"unit", unit}});
-          Notify(format, [&](const FormatNotices& n) {
-            if (n.loaded) n.loaded(unit, Info(format, unit));
-          });
-        } else {
-          Write("loadFailed", {{"format", AdFormatKey(format)}, {"unit", unit}, {"code", kNoFill}});
-          Notify(format, [&](const FormatNotices& n) {
-            if (n.loadFailed) n.loadFailed(unit, AdError{kNoFill, "No fill"});
-          });
-        }
+        if (fills) ready_.insert(key);
+        AnswerLoad(format, unit, fills);
       },
       kLoadSeconds);
+}
+
+void LocalMediation::AnswerLoad(AdFormat format, const std::string& unit, bool filled) {
+  if (filled) {
+    Write("loaded", {{"format", AdFormatKey(format)}, {"unit", unit}});
+    Notify(format, [&](const FormatNotices& n) {
+      if (n.loaded) n.loaded(unit, Info(format, unit));
+    });
+    return;
+  }
+  Write("loadFailed", {{"format", AdFormatKey(format)}, {"unit", unit}, {"code", kNoFill}});
+  Notify(format, [&](const FormatNotices& n) {
+    if (n.loadFailed) n.loadFailed(unit, AdError{kNoFill, "No fill"});
+  });
 }
 
 bool LocalMediation::IsReady(AdFormat format, const std::string& unit) const {

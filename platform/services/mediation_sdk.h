@@ -194,6 +194,8 @@ class LocalMediation final : public MediationSdk, public StandIn {
   void DestroyView(AdFormat format, const std::string& unit);
   // Raises one notice on every subscription of the format.
   void Notify(AdFormat format, const std::function<void(const FormatNotices&)>& fn);
+  // Journals and announces the end of a load: loaded when `filled`, otherwise failed with no fill.
+  void AnswerLoad(AdFormat format, const std::string& unit, bool filled);
 
   std::set<AdFormat> fill_ = {AdFormat::Rewarded};
   std::map<AdFormat, std::vector<FormatNotices>> subscriptions_;

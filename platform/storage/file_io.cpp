@@ -27,12 +27,19 @@ bool EnsureDirectory(const std::string& path) {
   return std::filesystem::is_directory(path, ec);
 }
 
+std::string TemporaryFileFor(const std::string& path) { return path + ".tmp"; }
+
+void DiscardUnfinishedSave(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::remove(TemporaryFileFor(path), ec);
+}
+
 SaveResult SaveFileAtomically(const std::string& path, const std::string& contents) {
   auto fail = [](const std::string& what) { return SaveResult{false, what + ": " + std::strerror(errno)}; };
   std::filesystem::path target(path);
   if (target.has_parent_path() && !EnsureDirectory(target.parent_path().string()))
     return fail("cannot create folder " + target.parent_path().string());
-  std::string temp = path + ".tmp";
+  std::string temp = TemporaryFileFor(path);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return fail("cannot create " + temp);
   const char* p = contents.data();

@@ -15,6 +15,11 @@ struct SaveResult {
 };
 
 SaveResult SaveFileAtomically(const std::string& path, const std::string& contents);
+// The temporary file a save of `path` writes before the rename.
+std::string TemporaryFileFor(const std::string& path);
+// Removes what a save of `path` that was cut short (the game killed mid-write) left behind;
+// the file itself is never read from it.
+void DiscardUnfinishedSave(const std::string& path);
 
 // Creates the folder and its parents; true when it exists afterwards.
 bool EnsureDirectory(const std::string& path);

@@ -12,25 +12,33 @@ constexpr const char* kFileName = "prefs.json";
 constexpr const char* kBackupSuffix = ".last-good";
 }  // namespace
 
-void Preferences::Open(const std::string& folder, LogFn log) {
+void Preferences::Open(const std::string& folder, LogFn log, bool writable) {
   log_ = std::move(log);
   values_.clear();
   dirty_ = false;
+  readOnly_ = !writable;
+  writable_ = writable;
+  path_.clear();
+  if (folder.empty()) return;  // no folder at all: memory only
   path_ = (std::filesystem::path(folder) / kFileName).string();
+  const std::string backup = path_ + kBackupSuffix;
+  if (writable) {
+    // A save cut short leaves only its temporary file; the file it was replacing is whole.
+    DiscardUnfinishedSave(path_);
+    DiscardUnfinishedSave(backup);
+  }
   auto text = ReadFile(path_);
   if (!text) return;  // first run
   if (Parse(*text)) return;
   // Damaged: keep it for inspection under another name and fall back to the last good copy.
   std::string aside = path_ + ".damaged";
   std::error_code ec;
-  std::filesystem::rename(path_, aside, ec);
-  Report(true, "prefs.json is damaged; set aside as " + aside);
+  if (writable) std::filesystem::rename(path_, aside, ec);
+  Report(true, writable && !ec ? "prefs.json is damaged; set aside as " + aside : "prefs.json is damaged");
   values_.clear();
-  if (auto backup = ReadFile(path_ + kBackupSuffix); backup && Parse(*backup)) {
+  if (auto copy = ReadFile(backup); copy && Parse(*copy)) {
     Report(false, "using the last good preferences");
     dirty_ = true;
-  } else {
-    values_.clear();
   }
 }
 
@@ -109,6 +117,7 @@ bool Preferences::Save() {
     dirty_ = false;  // an in-memory store (no folder opened)
     return true;
   }
+  if (readOnly_) return false;  // the opener has said so once; nothing to try
   nlohmann::json j = nlohmann::json::object();
   for (auto& [k, v] : values_) std::visit([&](auto& x) { j[k] = x; }, v);
   std::string text = j.dump(2) + "\n";

@@ -17,7 +17,9 @@ class Preferences {
 
   Preferences() = default;
   // Reads `folder`/prefs.json (or the last good copy beside it); a missing file is an empty store.
-  void Open(const std::string& folder, LogFn log = {});
+  // What an earlier save cut short left behind is removed. With `writable` false the folder is
+  // only read: the values live in memory and saves write nothing.
+  void Open(const std::string& folder, LogFn log = {}, bool writable = true);
 
   bool HasKey(const std::string& key) const { return values_.count(key) != 0; }
   void DeleteKey(const std::string& key);
@@ -35,8 +37,10 @@ class Preferences {
   // Grows with every change; savers compare it to decide whether to try again.
   std::uint64_t version() const { return version_; }
   // Writes the file when something changed since the last save; false when the write failed
-  // (the old file stays and the reason is logged).
+  // (the old file stays and the reason is logged, once until a save works again) or the folder
+  // was opened as read-only.
   bool Save();
+  // False while saves fail, or for good when the folder was opened as read-only.
   bool writable() const { return writable_; }
   const std::string& path() const { return path_; }
   const std::map<std::string, Value>& values() const { return values_; }
@@ -53,6 +57,7 @@ class Preferences {
   LogFn log_;
   bool dirty_ = false;
   bool writable_ = true;
+  bool readOnly_ = false;
   std::uint64_t version_ = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include "engine/content/scene_loader.h"
 #include "engine/content/scenes.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "tests/support/engine_fixture.h"
 
 namespace oj {
@@ -72,6 +74,26 @@ children:
   EXPECT_FLOAT_EQ(holder->total, 7) << "a fixed argument, then the event's own";
   EXPECT_TRUE(holder->awake());
   EXPECT_EQ(EnumName(Mood::Glad), "Glad");
+}
+
+// An object's `order` and `sortingLayer` go to the renderer its components add, wherever they
+// stand in the map; they make a sprite renderer only where the object has no other.
+TEST_F(LoaderTest, SortingKeysReachTheRendererAComponentAdds) {
+  GameObject& root = Load(R"(
+name: room
+children:
+  - {name: cord, order: 4, sortingLayer: Front, LineRenderer: {startWidth: 0.1}}
+  - {name: glow, order: 2}
+)");
+  GameObject& cord = *root.Find("cord");
+  EXPECT_EQ(cord.GetComponent<SpriteRenderer>(), nullptr) << "no empty sprite beside the line";
+  auto* line = cord.GetComponent<LineRenderer>();
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->sortingOrder, 4);
+  EXPECT_EQ(line->sortingLayerName, "Front");
+  auto* glow = root.Find("glow")->GetComponent<SpriteRenderer>();
+  ASSERT_NE(glow, nullptr);
+  EXPECT_EQ(glow->sortingOrder, 2);
 }
 
 TEST_F(LoaderTest, RefusesBadContentWithFileLineAndName) {

@@ -115,6 +115,10 @@ TEST(RenderSheetDraw, EachSymbolDrawnAloneKeepsWhatItUses) {
   EXPECT_TRUE(sheet->drawn());
   EXPECT_EQ(centre(pair, -10), (Color{0, 0, 1, 1}));  // the placed dot, in its class's colour
   EXPECT_EQ(centre(pair, 10), (Color{0, 1, 0, 1}));   // the gradient from the sheet's defs
+  // Between sprites the page is transparent black, as premultiplied texels must be: anything
+  // else adds a light line where filtering reaches past a sprite's edge.
+  const RectInt& r = pair->rect();
+  EXPECT_EQ(pair->texture()->GetPixel(r.x - 1, r.y + r.height / 2), (Color{0, 0, 0, 0}));
   auto bush = sheet->Find("bush");
   ASSERT_TRUE(bush);
   EXPECT_EQ(centre(bush), (Color{1, 0, 0, 1}));  // the leaf that lives inside the tree

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <utility>
 
 #include "kernel/download_level_manager.h"
 #include "platform/net/http_client.h"
@@ -84,8 +86,14 @@ class DownloadLevelTest : public test::KernelTest {
   }
   // One start of the game: kernel, remote configuration and the service, then `frames` frames.
   DownloadLevelManager* Run(int frames = 60) {
+    auto* d = Start(http);
+    Steps(frames);
+    return d;
+  }
+  // The same start over `client`, not yet stepped.
+  DownloadLevelManager* Start(std::shared_ptr<platform::HttpClient> client) {
     SharedRemoteConfigController::ResetForNewRun();
-    Network::SetHttpClient(http);
+    Network::SetHttpClient(std::move(client));
     auto* o = Make("kernel" + std::to_string(++runs));
     o->SetActive(false);
     o->AddComponent<Kernel>();
@@ -94,7 +102,6 @@ class DownloadLevelTest : public test::KernelTest {
     auto* d = o->AddComponent<DownloadLevelManager>();
     o->SetActive(true);
     rc->FetchDataAsync(true);
-    Steps(frames);
     return d;
   }
   static std::string Descriptor(const std::string& url) { return R"({"url": ")" + url + R"(", "order": 2})"; }
@@ -250,17 +257,8 @@ TEST_F(DownloadLevelTest, DownloadsARealBundleFromALoopbackServer) {
   });
   std::shared_ptr<platform::HttpClient> curl = platform::MakeCurlHttpClient();
   http = nullptr;
-  Network::SetHttpClient(curl);
   Remote(Descriptor(server.Url("/bundles/pack_1_20")));
-  SharedRemoteConfigController::ResetForNewRun();
-  auto* o = Make("kernel");
-  o->SetActive(false);
-  o->AddComponent<Kernel>();
-  auto* rc = o->AddComponent<RemoteConfigController>();
-  rc->defaultConfigs.emplace_back(RemoteConfigKey::remote_level_data, "");
-  auto* d = o->AddComponent<DownloadLevelManager>();
-  o->SetActive(true);
-  rc->FetchDataAsync(true);
+  auto* d = Start(curl);
   for (int i = 0; i < 600 && !d->assetBundle; ++i) {
     Steps(1);
     std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -4,27 +4,15 @@
 // engine's own input path with the level's camera.
 #include <gtest/gtest.h>
 
-#include "engine/core/prefs.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "game/shell/data_config.h"
 #include "game/shell/level_control.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/shell/fresh_settings_fixture.h"
 
 namespace oj::test {
 
-class PlayTest : public EngineTest {
+class PlayTest : public FreshSettingsTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    Prefs::ResetInMemory();
-    GameConfig::Data = DataConfig{};
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    Prefs::ResetInMemory();
-  }
-
   // Counts the level's angry reactions in `wrongMoves` for as long as `level` lives.
   void CountWrongMoves() {
     LevelControl::ReactionAngry.Connect(level, [this] { ++wrongMoves; });

@@ -102,7 +102,8 @@ TEST_F(Level047, TheBedroomFillsInOrderAndTheFishGoLast) {
   EXPECT_TRUE(Live(Room("things/bag-1")));
   EXPECT_EQ(wrongMoves, 4);
 
-  PlaceAt(Room("things/gravel-bag"), Room("spot-gravel"));
+  // Poured from just above the rim, as a player would tip it in.
+  Drop(Room("things/gravel-bag"), At(Room("tank-front")) + Vec2(1.0f, 2.6f));
   EXPECT_TRUE(Shown(Room("gravel")));
   EXPECT_TRUE(Shown(Room("spots/castle")));
   PlaceAt(Room("things/plant"), Room("spots/plant"));

@@ -77,6 +77,26 @@ TEST_F(SettingsTest, SavesReplaceTheFileWholeAndAFailedSaveSaysSo) {
   EXPECT_TRUE(std::filesystem::is_directory(dir / "data/Blocked/DataConfig.txt/inside"));
 }
 
+TEST_F(SettingsTest, AFolderThatCannotBeWrittenKeepsTheRecordInMemory) {
+  Write("{\"Coin\":3}");
+  Prefs::Open(dir.string(), false);
+  LoadDataConfig();
+  EXPECT_EQ(GameConfig::Data.Coin, 3);
+  GameConfig::Data.Coin = 4;
+  console().Clear();
+  // The game saves on every focus loss; the folder's opener has warned once, so these stay quiet.
+  EXPECT_FALSE(CustomFile::Save(GameConfig::Data, "Config", "DataConfig"));
+  EXPECT_FALSE(CustomFile::Save(GameConfig::Data, "Config", "DataConfig"));
+  EXPECT_TRUE(console().lines().empty());
+  LoadDataConfig();
+  EXPECT_EQ(GameConfig::Data.Coin, 3) << "the file is as it was";
+
+  // No data folder at all: nothing is read or written beside wherever the game was started.
+  Prefs::ResetInMemory();
+  EXPECT_FALSE(CustomFile::Save(GameConfig::Data, "Config", "DataConfig"));
+  EXPECT_FALSE(std::filesystem::exists("data/Config/DataConfig.txt"));
+}
+
 TEST(ModuleTest, TimeTextsAndDates) {
   EXPECT_EQ(Module::SecondCustomToTime(0), "00:00");
   EXPECT_EQ(Module::SecondCustomToTime(75), "01:15");

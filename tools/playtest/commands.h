@@ -3,6 +3,7 @@
 // "FAILED", and returns the number of failures.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,11 @@ std::string Usage();
 
 // Every scene the command covers: the named ones, or all level and special scenes.
 std::vector<std::string> ScenesFor(const Options& o);
+// Reports one scene's line ("NAME ok" or "NAME FAILED why") and returns 1 on a failure.
+int ReportScene(const std::string& name, const std::string& problem);
+// Runs `play` on each scene the command covers, each under its own watch for logged errors: a
+// throw or an error logged fails that scene. Reports every scene; returns the failures.
+int EachScene(const Options& o, const std::function<void(const std::string& scene)>& play);
 
 int Validate(const Options& o);
 // Plays a file of gestures from a fresh start of the scene (the first scene when none is named),

@@ -95,7 +95,7 @@ Harness::Harness(const Options& options, const std::string& scene, Start start, 
     : options_(options), scene_(scene) {
   ownsData_ = dataFolder.empty();
   data_ = ownsData_ ? MakeDataFolder() : std::move(dataFolder);
-  Prefs::Open(data_.string());
+  const std::string servicesFolder = OpenSaveFolder(data_.string());
   platform::WindowOptions w;
   w.width = options.width;
   w.height = options.height;
@@ -105,7 +105,7 @@ Harness::Harness(const Options& options, const std::string& scene, Start start, 
   window_ = platform::OpenWindow(w, &error);
   if (!window_) throw std::runtime_error("cannot open an offscreen window: " + error);
   engine_ = std::make_unique<Engine>(EngineOptions{options.seed ? options.seed : 1});
-  PrepareEngine(*engine_, *window_, data_.string());
+  PrepareEngine(*engine_, *window_, servicesFolder);
   std::string first = scene;
   if (start == Start::ThroughTheGame && Scenes::Exists(kFirstScene)) {
     // The game reopens the level recorded as chosen; the first level is open on any install.

@@ -72,24 +72,14 @@ class Interrupter {
 }  // namespace
 
 int Interrupt(const Options& o) {
-  int failures = 0;
-  for (const std::string& name : ScenesFor(o)) {
-    ConsoleCapture capture;
-    std::string problem;
-    try {
-      auto steps = LoadSteps(WalkthroughOf(name));
-      Harness h(o, name, Harness::Start::ThroughTheGame);
-      WaitForLevel(h, name);
-      Player player(h, PlayerOptionsFor(o));
-      Interrupter interrupter(h, player);
-      PlayToWin(h, player, steps, [&](const Step& gesture) { interrupter.After(gesture); });
-    } catch (const std::exception& e) {
-      problem = e.what();
-    }
-    if (problem.empty() && !capture.Errors().empty()) problem = "error logged: " + capture.Errors().front();
-    failures += ReportScene(name, problem);
-  }
-  return failures;
+  return EachScene(o, [&o](const std::string& name) {
+    auto steps = LoadSteps(WalkthroughOf(name));
+    Harness h(o, name, Harness::Start::ThroughTheGame);
+    WaitForLevel(h, name);
+    Player player(h, PlayerOptionsFor(o));
+    Interrupter interrupter(h, player);
+    PlayToWin(h, player, steps, [&](const Step& gesture) { interrupter.After(gesture); });
+  });
 }
 
 }  // namespace oj::playtest

@@ -1,7 +1,5 @@
 #include "tools/playtest/level_run.h"
 
-#include <cstdio>
-
 #include "engine/content/scenes.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
@@ -74,9 +72,14 @@ void PlayToWin(Harness& h, Player& player, const std::vector<Step>& steps,
   ConsoleCapture capture;
   size_t last = steps.size() - 1;
   while (last > 0 && !IsGesture(steps[last])) --last;
+  // With --shots: a picture at the start, after each gesture and at the win (Shot does nothing
+  // without the option).
+  h.Shot("start");
+  int gesture = 0;
   for (size_t i = 0; i < steps.size(); ++i) {
     player.Play(steps[i]);
     if (!capture.Errors().empty()) throw StepFailed(steps[i].where + ": error logged: " + capture.Errors().front());
+    if (IsGesture(steps[i])) h.Shot("after-" + std::to_string(++gesture));
     if (i < last && LevelWon()) throw StepFailed(steps[i].where + ": won before the last gesture");
     if (i < last && afterGesture && IsGesture(steps[i])) {
       afterGesture(steps[i]);
@@ -87,34 +90,19 @@ void PlayToWin(Harness& h, Player& player, const std::vector<Step>& steps,
       if (!LevelWon())
         throw StepFailed(steps[i].where + ": not won after the last gesture; " + std::to_string(ItemsLeft()) +
                          " counted items left");
+      h.Shot("win");
     }
   }
-}
-
-int ReportScene(const std::string& name, const std::string& problem) {
-  std::printf("%s %s%s%s\n", name.c_str(), problem.empty() ? "ok" : "FAILED", problem.empty() ? "" : " ",
-              problem.c_str());
-  return problem.empty() ? 0 : 1;
 }
 
 int Win(const Options& o) {
-  int failures = 0;
-  for (const std::string& name : ScenesFor(o)) {
-    ConsoleCapture capture;
-    std::string problem;
-    try {
-      auto steps = LoadSteps(WalkthroughOf(name));
-      Harness h(o, name, Harness::Start::ThroughTheGame);
-      WaitForLevel(h, name);
-      Player player(h, PlayerOptionsFor(o));
-      PlayToWin(h, player, steps);
-    } catch (const std::exception& e) {
-      problem = e.what();
-    }
-    if (problem.empty() && !capture.Errors().empty()) problem = "error logged: " + capture.Errors().front();
-    failures += ReportScene(name, problem);
-  }
-  return failures;
+  return EachScene(o, [&o](const std::string& name) {
+    auto steps = LoadSteps(WalkthroughOf(name));
+    Harness h(o, name, Harness::Start::ThroughTheGame);
+    WaitForLevel(h, name);
+    Player player(h, PlayerOptionsFor(o));
+    PlayToWin(h, player, steps);
+  });
 }
 
 }  // namespace oj::playtest

@@ -26,8 +26,6 @@ PlayerOptions PlayerOptionsFor(const Options& o);
 // each gesture step but the last; throws StepFailed naming the step.
 void PlayToWin(Harness& h, Player& player, const std::vector<Step>& steps,
                const std::function<void(const Step&)>& afterGesture = {});
-// Reports one scene's line ("NAME ok" or "NAME FAILED why") and returns 1 on a failure.
-int ReportScene(const std::string& name, const std::string& problem);
 
 int Win(const Options& o);
 

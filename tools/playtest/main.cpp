@@ -13,7 +13,9 @@
 #include "engine/core/log.h"
 #include "tools/playtest/campaign.h"
 #include "tools/playtest/commands.h"
+#include "tools/playtest/hints.h"
 #include "tools/playtest/interrupt.h"
+#include "tools/playtest/leave.h"
 #include "tools/playtest/level_run.h"
 #include "tools/playtest/pictures.h"
 
@@ -72,8 +74,12 @@ int main(int argc, char** argv) {
     total = 1;
   } else if (options->command == "interrupt") {
     failures = EachSceneApart(*options, oj::playtest::Interrupt);
+  } else if (options->command == "leave") {
+    failures = EachSceneApart(*options, oj::playtest::Leave);
   } else if (options->command == "pictures") {
     failures = EachSceneApart(*options, oj::playtest::Pictures);
+  } else if (options->command == "hints") {
+    failures = EachSceneApart(*options, oj::playtest::Hints);
   } else if (options->command == "monkey") {
     failures = EachSceneApart(*options, oj::playtest::Monkey);
   } else if (options->command == "bench") {

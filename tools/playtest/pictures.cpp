@@ -70,40 +70,30 @@ int Pictures(const Options& options) {
   Options o = options;
   o.width = kPictureWidth;
   o.height = kPictureHeight;
-  int failures = 0;
-  for (const std::string& name : ScenesFor(o)) {
-    ConsoleCapture capture;
-    std::string problem;
-    try {
-      auto steps = LoadSteps(WalkthroughOf(name));
-      std::map<std::string, std::vector<PictureFile>> taken;
-      Harness h(o, name, Harness::Start::ThroughTheGame);
-      h.onPicture = [&](const std::string& picture) {
+  return EachScene(o, [&o](const std::string& name) {
+    auto steps = LoadSteps(WalkthroughOf(name));
+    std::map<std::string, std::vector<PictureFile>> taken;
+    Harness h(o, name, Harness::Start::ThroughTheGame);
+    h.onPicture = [&](const std::string& picture) {
+      std::string error;
+      auto files = PictureFilesFor(picture, h.CaptureWorld(kPictureWidth, kPictureHeight), IsSpecial(name), &error);
+      if (files.empty()) throw StepFailed(name + ": " + error);
+      taken[picture] = std::move(files);
+    };
+    WaitForLevel(h, name);
+    Player player(h, PlayerOptionsFor(o));
+    PlayToWin(h, player, steps);
+    for (const char* needed : {"thumbnail", "hint"})
+      if (!taken.count(needed)) throw StepFailed(name + ": the walkthrough has no 'picture: " + needed + "' step");
+    // Only a walkthrough that won rewrites anything.
+    auto folder = Scenes::FileOf(name).parent_path();
+    for (auto& [picture, files] : taken)
+      for (auto& f : files) {
         std::string error;
-        auto files = PictureFilesFor(picture, h.CaptureWorld(kPictureWidth, kPictureHeight), IsSpecial(name), &error);
-        if (files.empty()) throw StepFailed(name + ": " + error);
-        taken[picture] = std::move(files);
-      };
-      WaitForLevel(h, name);
-      Player player(h, PlayerOptionsFor(o));
-      PlayToWin(h, player, steps);
-      for (const char* needed : {"thumbnail", "hint"})
-        if (!taken.count(needed)) throw StepFailed(name + ": the walkthrough has no 'picture: " + needed + "' step");
-      // Only a walkthrough that won rewrites anything.
-      auto folder = Scenes::FileOf(name).parent_path();
-      for (auto& [picture, files] : taken)
-        for (auto& f : files) {
-          std::string error;
-          if (!WritePng((folder / f.file).string(), f.image, &error))
-            throw StepFailed(name + ": cannot write " + f.file + ": " + error);
-        }
-    } catch (const std::exception& e) {
-      problem = e.what();
-    }
-    if (problem.empty() && !capture.Errors().empty()) problem = "error logged: " + capture.Errors().front();
-    failures += ReportScene(name, problem);
-  }
-  return failures;
+        if (!WritePng((folder / f.file).string(), f.image, &error))
+          throw StepFailed(name + ": cannot write " + f.file + ": " + error);
+      }
+  });
 }
 
 }  // namespace oj::playtest

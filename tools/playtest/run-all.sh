@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs the playtest commands that CI checks over every scene: content validation, each
-# walkthrough with five seeds over the three screen sizes, the walkthroughs interrupted, random play,
+# walkthrough with five seeds over the three screen sizes, the walkthroughs interrupted, each level
+# left part-way (restart, home and back) with nothing of it left behind, random play,
 # a campaign through every level, the fixture scene, the SDK test scene and the band toy played
 # from the home screen. The runs after validation are independent, so they go side by side, at
-# most one per core (OJ_JOBS sets another bound); each run's output is printed whole, in order,
-# once all have ended.
+# most one per core (OJ_JOBS sets another bound); each run's output is printed in order
+# once all have ended (a passed run's last line, a failed run's whole output).
 set -euo pipefail
 build=${1:-build}
 pt="$build/playtest"
@@ -27,17 +28,25 @@ runs=("campaign")
 for scene in $scenes; do
   runs+=("interrupt $scene --seed 1")
 done
+# One run per scene: each plays its walkthrough part-way three times and loads the level six times.
+for scene in $scenes; do
+  runs+=("leave $scene --seed 1")
+done
 # Every walkthrough with each of the five seeds, the three screen sizes taken in turn; the full
 # grid of seeds and sizes (OJ_FULL_GRID=1) is fifteen runs and too long for every check.
+# Each scene is a run of its own, so that no one process plays every level in turn and the
+# runs spread evenly over the cores.
 sizes=(540x960 540x1200 720x960)
-for seed in 1 2 3 4 5; do
-  if [ "${OJ_FULL_GRID:-0}" = 1 ]; then
-    for size in "${sizes[@]}"; do runs+=("win --seed $seed --size $size"); done
-  else
-    runs+=("win --seed $seed --size ${sizes[$(((seed - 1) % 3))]}")
-  fi
+for scene in $scenes; do
+  for seed in 1 2 3 4 5; do
+    if [ "${OJ_FULL_GRID:-0}" = 1 ]; then
+      for size in "${sizes[@]}"; do runs+=("win $scene --seed $seed --size $size"); done
+    else
+      runs+=("win $scene --seed $seed --size ${sizes[$(((seed - 1) % 3))]}")
+    fi
+  done
+  runs+=("monkey $scene --seed 7 --gestures 200")
 done
-runs+=("monkey --seed 7 --gestures 200")
 runs+=("script tests/fixtures/scenes/fixture-walk.yaml Fixture --shots $work/shots")
 runs+=("script tools/playtest/scripts/sdk_test.yaml SdkTest --shots $work/shots")
 runs+=("script tools/playtest/scripts/band.yaml --shots $work/shots")
@@ -59,9 +68,14 @@ done | xargs -P "$jobs" -L 1 bash -c 'one "$@"' _
 failed=0
 for i in "${!runs[@]}"; do
   n=$(printf '%03d' "$i")
-  printf '\n-- playtest %s (%s s)\n' "${runs[$i]}" "$(cat "$work/$n.s" 2>/dev/null || echo '?')"
-  cat "$work/$n.log"
-  if [ "$(cat "$work/$n.rc" 2>/dev/null || echo 1)" != 0 ]; then failed=$((failed + 1)); fi
+  printf -- '-- playtest %s (%s s)\n' "${runs[$i]}" "$(cat "$work/$n.s" 2>/dev/null || echo '?')"
+  # A failed run's whole output is printed; a passed run's is its last line.
+  if [ "$(cat "$work/$n.rc" 2>/dev/null || echo 1)" != 0 ]; then
+    failed=$((failed + 1))
+    cat "$work/$n.log"
+  else
+    tail -n 1 "$work/$n.log"
+  fi
 done
 printf '\nplaytest: %d passed, %d failed\n' "$((${#runs[@]} - failed))" "$failed"
 [ "$failed" -eq 0 ]

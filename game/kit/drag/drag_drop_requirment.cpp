@@ -15,11 +15,7 @@ void DragDropRequirment::OnUp() {
 }
 
 void DragDropRequirment::OnUpTrue() {
-  if (!RequirementMet()) {
-    OnUpFalse();
-    OnReduceLive();
-    return;
-  }
+  if (RefuseEarlyDrop(RequirementMet())) return;
   SetOrder(LayerDrop);
   MoveToDrop();
   Consume();

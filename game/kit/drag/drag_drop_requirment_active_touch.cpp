@@ -10,11 +10,7 @@ class DragDropRequirmentActiveTouch : public IDragDropItem {
   DESCRIBE(DragDropRequirmentActiveTouch, IDragDropItem, Required(touchRequirment), Optional(touchActive))
 
   void OnUpTrue() override {
-    if (!Consumed(touchRequirment)) {
-      OnUpFalse();
-      OnReduceLive();
-      return;
-    }
+    if (RefuseEarlyDrop(Consumed(touchRequirment))) return;
     SetOrder(LayerDrop);
     MoveToDrop();
     Consume();

@@ -18,18 +18,10 @@ class DragDropRequirmentMultiPositionBase : public IDragDropItem {
 
   static constexpr float kSnapRadius = 1.0f;  // units, on x and on y
 
-  bool RequirementsMet() const {
-    for (auto& t : touchRequirments)
-      if (!Consumed(t)) return false;
-    return true;
-  }
+  bool RequirementsMet() const { return AllConsumed(touchRequirments); }
 
   void OnUpTrue() override {
-    if (!RequirementsMet()) {
-      OnUpFalse();
-      OnReduceLive();
-      return;
-    }
+    if (RefuseEarlyDrop(RequirementsMet())) return;
     float angle = 0;
     Vec3 point{0, 0, 0};
     if (!multiPositionControl->GetPositionByDistance(touch->myTransform().position(), kSnapRadius, angle, point)) {

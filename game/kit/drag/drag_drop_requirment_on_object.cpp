@@ -12,12 +12,7 @@ class DragDropRequirmentOnObject : public IDragDropItem {
   DESCRIBE(DragDropRequirmentOnObject, IDragDropItem, Optional(touchRequirments, sprOn, sprHide, rotate, EventDone))
 
   void OnUpTrue() override {
-    for (auto& t : touchRequirments)
-      if (!Consumed(t)) {
-        OnUpFalse();
-        OnReduceLive();
-        return;
-      }
+    if (RefuseEarlyDrop(AllConsumed(touchRequirments))) return;
     SetOrder(LayerDrop);
     MoveToDrop();
     Consume();

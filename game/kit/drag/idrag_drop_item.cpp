@@ -90,6 +90,13 @@ void IDragDropItem::StandardPlacement() {
   Done();
 }
 
+bool IDragDropItem::RefuseEarlyDrop(bool requirementMet) {
+  if (requirementMet) return false;
+  OnUpFalse();
+  OnReduceLive();
+  return true;
+}
+
 void IDragDropItem::UpdateReferences() {
   render = gameObject().GetComponent<SpriteRenderer>();
   if (!render) render = gameObject().GetComponentInChildren<SpriteRenderer>(true);

@@ -9,6 +9,7 @@
 // A scene centres the accepted zone on what is drawn with offsetDrop = touch size - sizeDrop,
 // which accepts the item within one touch size of the target on each axis.
 #include <memory>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/render/sprite_renderer.h"
@@ -78,8 +79,16 @@ class IDragDropItem : public ItemGame {
   void StandardReturn();
   // Order, move, consume, activity, Done.
   void StandardPlacement();
+  // A drop made before its requirement is met is refused: the item goes back (OnUpFalse) and
+  // a life is lost. True when it refused.
+  bool RefuseEarlyDrop(bool requirementMet);
   // A requirement is met once its touch has been consumed.
   static bool Consumed(const Ref<TouchSpriteRenderer>& t) { return !t || !t->enabled(); }
+  static bool AllConsumed(const std::vector<Ref<TouchSpriteRenderer>>& touches) {
+    for (auto& t : touches)
+      if (!Consumed(t)) return false;
+    return true;
+  }
   static void Show(const Ref<Transform>& t, bool on) {
     if (t) t->gameObject().SetActive(on);
   }

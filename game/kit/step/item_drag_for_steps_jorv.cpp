@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/tween/tween.h"
-#include "game/kit/drag/carry.h"
 #include "game/kit/item/level_link.h"
 #include "game/kit/step/item_step.h"
 
@@ -22,18 +21,14 @@ class ItemDragForSteps_Jorv : public ItemDrag_Jorv {
     rotateZ = ZDegrees(transform().localRotation());
   }
   void OnDrag() override {
-    if (!isMove) {
-      Tween(transform()).LocalRotate({0, 0, 0}, kTurnSeconds);
-      Tween(transform()).Scale(carry::kLiftScale, kTurnSeconds);
-    }
+    LiftUpright(kTurnSeconds);
     ItemDrag_Jorv::OnDrag();
   }
   void OnDrop() override {
     if (!isMove) return;
     isMove = false;
     if (isDone) return;
-    Tween(transform()).LocalRotate({0, 0, rotateZ}, kTurnSeconds);
-    Tween(transform()).Scale(1.0f, kTurnSeconds);
+    SetDown(rotateZ, kTurnSeconds);
     if (InOwnStep() && glm::distance(Vec2(position()), Vec2(ObjTarget->position())) <= radius) {
       for (auto& o : ObjHides)
         if (o) o->SetActive(false);

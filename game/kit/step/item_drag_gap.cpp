@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/tween/tween.h"
-#include "game/kit/drag/carry.h"
 #include "game/kit/item/level_link.h"
 #include "game/kit/step/item_step.h"
 #include "game/kit/step/item_targert_jorv.h"
@@ -24,10 +23,7 @@ class ItemDrag_Gap : public ItemDrag_Jorv {
     rotateZ = ZDegrees(transform().localRotation());
   }
   void OnDrag() override {
-    if (!isMove) {
-      Tween(transform()).LocalRotate({0, 0, 0}, kTurnSeconds);
-      Tween(transform()).Scale(carry::kLiftScale, kTurnSeconds);
-    }
+    LiftUpright(kTurnSeconds);
     ItemDrag_Jorv::OnDrag();
     if (!InOwnStep()) return;
     if (itemItarget) {
@@ -80,8 +76,7 @@ class ItemDrag_Gap : public ItemDrag_Jorv {
     itemStep->IsDoneDrag();
     TouchState(false);
     Tween(transform()).LocalMove(point, kTurnSeconds);
-    Tween(transform()).LocalRotate({0, 0, rotateZ}, kTurnSeconds);
-    Tween(transform()).Scale(1.0f, kTurnSeconds);
+    SetDown(rotateZ, kTurnSeconds);
   }
 };
 

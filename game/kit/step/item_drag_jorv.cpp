@@ -1,6 +1,7 @@
 #include "game/kit/step/item_drag_jorv.h"
 
 #include "engine/tween/tween.h"
+#include "game/kit/drag/carry.h"
 #include "game/kit/effects/emoji_control.h"
 #include "game/kit/item/level_link.h"
 #include "game/kit/step/item_drop_jorv.h"
@@ -150,6 +151,17 @@ void ItemDrag_Jorv::OnTriggerEnter2D(Collider2D& other) {
 
 void ItemDrag_Jorv::OnTriggerExit2D(Collider2D& other) {
   if (InOwnStep()) OnExitTrigger(other);
+}
+
+void ItemDrag_Jorv::LiftUpright(float seconds) {
+  if (isMove) return;
+  Tween(transform()).LocalRotate({0, 0, 0}, seconds);
+  Tween(transform()).Scale(carry::kLiftScale, seconds);
+}
+
+void ItemDrag_Jorv::SetDown(float degrees, float seconds) {
+  Tween(transform()).LocalRotate({0, 0, degrees}, seconds);
+  Tween(transform()).Scale(1.0f, seconds);
 }
 
 }  // namespace oj

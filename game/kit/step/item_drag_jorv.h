@@ -93,6 +93,10 @@ class ItemDrag_Jorv : public Behaviour, public PointerHandler, public ContactHan
   Collider2D* Col();
   // The base return: local position back to `point`, touch-state objects at rest.
   void ReturnHome();
+  // At the first drag of a carry (not yet moving) it stands upright and grows to the lift size;
+  // SetDown turns it back to `degrees` about z at its own size. Both over `seconds`.
+  void LiftUpright(float seconds);
+  void SetDown(float degrees, float seconds);
 
   Vec2 pointerScreen_{0, 0};
 };

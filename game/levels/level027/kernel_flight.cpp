@@ -3,7 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/shell/module.h"
+
 namespace oj::kernel_flight {
+
+GameObject* SpawnCopy(Behaviour& owner, const std::vector<Ref<Transform>>& models, Vec3 at) {
+  if (models.empty()) return nullptr;
+  const Ref<Transform>& model = models[static_cast<size_t>(Module::EasyRandom(0, static_cast<int>(models.size())))];
+  if (!model) return nullptr;
+  GameObject* copy = owner.Instantiate(model->gameObject(), model->parent());
+  copy->transform().SetPosition(at);
+  copy->transform().SetEulerAngles({0, 0, 0});
+  return copy;
+}
 
 Routine Fly(Behaviour& owner, Transform& piece, Vec3 end, float seconds, float arc, std::function<void()> landed) {
   Ref<Transform> p(&piece);

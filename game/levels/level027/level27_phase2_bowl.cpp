@@ -59,13 +59,8 @@ class Level27_Phase2_Bowl : public Behaviour {
   }
 
   void Drop() {
-    if (transCornKernels.empty()) return;
-    const Ref<Transform>& model =
-        transCornKernels[static_cast<size_t>(Module::EasyRandom(0, static_cast<int>(transCornKernels.size())))];
-    if (!model) return;
-    GameObject* kernel = Instantiate(model->gameObject(), model->parent());
-    kernel->transform().SetPosition(transSpawn->position());
-    kernel->transform().SetEulerAngles({0, 0, 0});
+    GameObject* kernel = kernel_flight::SpawnCopy(*this, transCornKernels, transSpawn->position());
+    if (!kernel) return;
     kernel->SetActive(true);
     Vec3 end{Module::EasyRandom(rangeX.x, rangeX.y), Module::EasyRandom(rangeY.x, rangeY.y), 0};
     Run(kernel_flight::Fly(*this, kernel->transform(), end, moveDuration, 0, nullptr));

@@ -23,12 +23,9 @@ Routine Level27_Phase2_PopCorn::Popping(std::vector<Ref<Transform>> models, Ref<
 }
 
 void Level27_Phase2_PopCorn::Drop(const std::vector<Ref<Transform>>& models, const Ref<Transform>& cup) {
-  if (models.empty() || !cup) return;
-  const Ref<Transform>& model = models[static_cast<size_t>(Module::EasyRandom(0, static_cast<int>(models.size())))];
-  if (!model) return;
-  GameObject* piece = Instantiate(model->gameObject(), model->parent());
-  piece->transform().SetPosition(transSpawnCorn->position());
-  piece->transform().SetEulerAngles({0, 0, 0});
+  if (!cup) return;
+  GameObject* piece = kernel_flight::SpawnCopy(*this, models, transSpawnCorn->position());
+  if (!piece) return;
   level_link::PlayPut(nullptr);
   piece->SetActive(true);
   if (auto* r = piece->GetComponent<SpriteRenderer>()) r->SetSortingOrder(kPopcornOrder);

@@ -13,22 +13,13 @@
 #include "engine/core/prefs.h"
 #include "game/shell/data_config.h"
 #include "game/shell/module.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/shell/fresh_settings_fixture.h"
 
 namespace oj::test {
 namespace {
 
-class BandManagerTest : public EngineTest {
+class BandManagerTest : public FreshSettingsTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    Prefs::ResetInMemory();
-    GameConfig::Data = DataConfig{};
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    Prefs::ResetInMemory();
-  }
   // A manager with its eight sources, started.
   BandManager& Band() {
     GameObject* o = Make("band");

@@ -18,30 +18,19 @@
 #include "game/shell/popup_splash.h"
 #include "game/shell/ui/dialog_manager.h"
 #include "game/shell/ui/ui_main_menu.h"
-#include "tools/playtest/harness.h"
+#include "tests/shell/screens_fixture.h"
 
 namespace oj::test {
 namespace {
 
 using enum TypeBand;
 
-class BandPopupTest : public ::testing::Test {
+class BandPopupTest : public ScreensTest {
  protected:
   void SetUp() override {
-    Resources::SetRoot(std::filesystem::path(OJ_SOURCE_DIR));
-    Scenes::AddSceneFolder(std::filesystem::path(OJ_SOURCE_DIR) / "tests" / "fixtures" / "scenes");
-    playtest::Options o;
-    o.width = 540;
-    o.height = 960;
-    o.shots = std::filesystem::path(OJ_BINARY_DIR) / "shots" / "band";
-    harness = std::make_unique<playtest::Harness>(o, "ShellScreens");
+    OpenScreens("band");
     // Without the game's start-up the splash would stay over everything.
     if (Popup_Splash::Instance) Popup_Splash::Instance->gameObject().SetActive(false);
-  }
-  void TearDown() override { harness.reset(); }
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) harness->Frame();
   }
   void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
   double Now() { return harness->engine().time().time; }
@@ -90,8 +79,6 @@ class BandPopupTest : public ::testing::Test {
     return v;
   }
   static bool Controls(TaskLazlo& t) { return t.rectControl->gameObject().activeSelf(); }
-
-  std::unique_ptr<playtest::Harness> harness;
 };
 
 TEST_F(BandPopupTest, DropsSwapInstrumentsAndTheTrayShowsWhatIsInUse) {

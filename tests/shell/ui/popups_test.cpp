@@ -5,7 +5,9 @@
 #include "engine/content/scenes.h"
 #include "engine/core/asset.h"
 #include "engine/core/prefs.h"
+#include "engine/ui/text.h"
 #include "game/shell/game_control.h"
+#include "game/shell/hint_model.h"
 #include "game/shell/level_control.h"
 #include "game/shell/level_manager.h"
 #include "game/shell/localize_manager.h"
@@ -223,6 +225,52 @@ TEST_F(ShellPopupsTest, HintCaptionsLieOnThePicture) {
         << p->txtHint[i]->text << " spills out of the picture";
   }
   EXPECT_GT(p->txtHint[0]->gameObject().GetComponent<RectTransform>()->WorldBounds().center().y, picture.center().y);
+  p->AutoHide();
+}
+
+// Every level's own captions, in each language: on the picture, clear of one another, and laid
+// out whole at a size that still reads on the smallest screen.
+TEST_F(ShellPopupsTest, EveryLevelsHintCaptionsFitOnThePictureInFourLanguages) {
+  constexpr int kReadable = 32;  // canvas units; 16 px on a 540 px wide screen
+  Popup_Hint* p = Open<Popup_Hint>();
+  Level().Hint = std::make_shared<HintData>();
+  p->CallStart();
+  Frames(40);  // the opening clip is over
+  UiRect picture = p->imgBase->gameObject().GetComponent<RectTransform>()->WorldBounds();
+  int levels = 0;
+  for (const char* table : {"HintModel", "HintSPCModel"}) {
+    auto model = HintModel::Load(table);
+    ASSERT_TRUE(model);
+    for (size_t level = 0; level < model->Hints.size(); ++level, ++levels) {
+      Level().Hint = model->Hints[level];
+      // As the level controller does at level start: the captions are placed on this picture.
+      if (!Level().Hint->sprBase)
+        Level().Hint->sprBase =
+            LoadLevelPicture(LevelPicture::Hint, static_cast<int>(level) + 1, std::string(table) == "HintSPCModel");
+      ASSERT_TRUE(Level().Hint->sprBase);
+      for (int lang = 0; lang < 4; ++lang) {
+        SCOPED_TRACE(std::string(table) + " entry " + std::to_string(level) + " language " + std::to_string(lang));
+        LocalizeManager::Instance->SetLocalizeType(static_cast<LocalizeType>(lang));
+        p->CallStart();
+        std::vector<UiRect> boxes;
+        for (size_t i = 0; i < Level().Hint->txtHints.size() && i < p->txtHint.size(); ++i) {
+          Text& caption = *p->txtHint[i];
+          RectTransform* rect = caption.gameObject().GetComponent<RectTransform>();
+          rect->ForceLayout();  // where CallStart has just put it
+          UiRect box = rect->WorldBounds();
+          EXPECT_TRUE(picture.Contains(box.min) && picture.Contains(box.max()))
+              << caption.text << " spills out of the picture";
+          for (const UiRect& other : boxes) EXPECT_FALSE(box.Overlaps(other)) << caption.text << " covers another";
+          boxes.push_back(box);
+          const TextLayout& laid = caption.Layout();
+          EXPECT_TRUE(laid.fits) << caption.text << " is cut";
+          EXPECT_GE(laid.fontSize, kReadable) << caption.text << " is shrunk too small to read";
+        }
+      }
+    }
+  }
+  EXPECT_GE(levels, 52);
+  LocalizeManager::Instance->SetLocalizeType(LocalizeType::EN);
   p->AutoHide();
 }
 

@@ -24,7 +24,7 @@
 #include "game/shell/ui/popup_win.h"
 #include "game/shell/ui/ui_control.h"
 #include "game/shell/ui/ui_main_menu.h"
-#include "tools/playtest/harness.h"
+#include "tests/shell/screens_fixture.h"
 
 namespace oj::test {
 namespace {
@@ -40,22 +40,9 @@ struct Screen {
   std::function<void()> close;
 };
 
-class ShellScreensTest : public ::testing::Test {
+class ShellScreensTest : public ScreensTest {
  protected:
-  void SetUp() override {
-    Resources::SetRoot(std::filesystem::path(OJ_SOURCE_DIR));
-    Scenes::AddSceneFolder(std::filesystem::path(OJ_SOURCE_DIR) / "tests" / "fixtures" / "scenes");
-    playtest::Options o;
-    o.width = 540;
-    o.height = 960;
-    o.shots = std::filesystem::path(OJ_BINARY_DIR) / "shots" / "screens";
-    harness = std::make_unique<playtest::Harness>(o, "ShellScreens");
-  }
-  void TearDown() override { harness.reset(); }
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) harness->Frame();
-  }
+  void SetUp() override { OpenScreens("screens"); }
 
   struct Found {
     std::string path;
@@ -82,8 +69,6 @@ class ShellScreensTest : public ::testing::Test {
     }
     return out;
   }
-
-  std::unique_ptr<playtest::Harness> harness;
 };
 
 TEST_F(ShellScreensTest, EveryScreenInFourLanguagesHasThumbSizedButtonsClearOfTheAds) {

@@ -1,39 +1,6 @@
-#include "kernel/sdk_components.h"
-
-#include "engine/render/graphic_access.h"
+#include "kernel/sdk_rate_us.h"
 
 namespace oj {
-namespace {
-template <class E>
-bool Compare(E type, int val, int value) {
-  switch (static_cast<int>(type)) {
-    case 0:
-      return val >= value;
-    case 1:
-      return val <= value;
-  }
-  throw std::out_of_range("unknown comparison " + std::to_string(static_cast<int>(type)));
-}
-}  // namespace
-
-void IntScriptSetActive::OnChanged(int val) { gameObject().SetActive(Compare(type, val, value)); }
-
-void IntScriptSetSprite::OnChanged(int val) {
-  bool on = Compare(compareType, val, value);
-  if (auto* p = GraphicAccess::SpriteOf(*image)) p->set(*image, on ? spriteOn : spriteOff);
-}
-
-Routine ActionScriptScaleIn::ScaleIn() {
-  float c = curve.Evaluate(0);
-  transform().SetLocalScale({c, c, c});
-  float elapsed = 0;
-  while (elapsed < duration) {
-    elapsed += time().unscaledDelta;
-    co_await NextFrame();
-    c = curve.Evaluate(elapsed / duration);
-    transform().SetLocalScale({c, c, c});
-  }
-}
 
 void SdkRateUs::Awake() {
   Instance = this;
