@@ -80,7 +80,9 @@ class DragDropScratch : public ItemGame {
       return;
     }
     scratchCard->IsAction = false;
-    if (source && GameConfig::Data.VolumeSound) source->Stop();
+    // Stopped whatever the switch says now: a loop begun with sound on and left running would be
+    // heard again as soon as sound is switched back on.
+    if (source) source->Stop();
     if (progress < progressClean) return;
     if (clip) {
       level_link::PlayClip(clip);
