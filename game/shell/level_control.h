@@ -76,6 +76,9 @@ class LevelControl : public Behaviour {
   int PlayTime() const;
   // Reports held while play was frozen, applied when it goes on.
   int HeldReports() const { return held_.size(); }
+  // The level's own end has run: its last counted item reported done. A win given from outside
+  // (the skip popup) does not set it, and neither does a list that was empty from the start.
+  bool EndedByItems() const { return endedByItems_; }
   bool popupPending() const { return popupCall_ != 0; }
 
   int StartOrder() const override { return -100; }
@@ -101,6 +104,7 @@ class LevelControl : public Behaviour {
   CallId tick_ = 0;
   CallId popupCall_ = 0;
   ResumeQueue held_;
+  bool endedByItems_ = false;
 };
 
 }  // namespace oj
