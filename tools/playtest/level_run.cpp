@@ -85,14 +85,14 @@ void PlayToWin(Harness& h, Player& player, const std::vector<Step>& steps,
       afterGesture(steps[i]);
       if (!capture.Errors().empty()) throw StepFailed(steps[i].where + ": error logged: " + capture.Errors().front());
     }
-    if (i == last) {
-      for (int f = 0; f < kWinTimeout * kFramesPerSecond && !LevelWon(); ++f) h.Frame();
-      if (!LevelWon())
-        throw StepFailed(steps[i].where + ": not won after the last gesture; " + std::to_string(ItemsLeft()) +
-                         " counted items left");
-      h.Shot("win");
-    }
   }
+  // The waits and pictures after the last gesture play as written, as `script` plays them, so a
+  // hint picture shows the solved scene before an outro carries it away; only then the win.
+  for (int f = 0; f < kWinTimeout * kFramesPerSecond && !LevelWon(); ++f) h.Frame();
+  if (!LevelWon())
+    throw StepFailed(steps[last].where + ": not won after the last gesture; " + std::to_string(ItemsLeft()) +
+                     " counted items left");
+  h.Shot("win");
 }
 
 int Win(const Options& o) {

@@ -22,7 +22,8 @@ std::filesystem::path WalkthroughOf(const std::string& scene);
 // The player a command uses: exact aim, or with a seed an aim that is off by up to 0.15 units.
 PlayerOptions PlayerOptionsFor(const Options& o);
 // Plays a level's walkthrough from the open level to its win: it must not be won before its
-// last gesture and must be won within a while after it. `afterGesture` (when set) runs after
+// last gesture and must be won within a while after it; the waits and pictures written after the
+// last gesture play before that wait, as `script` plays them. `afterGesture` (when set) runs after
 // each gesture step but the last; throws StepFailed naming the step.
 void PlayToWin(Harness& h, Player& player, const std::vector<Step>& steps,
                const std::function<void(const Step&)>& afterGesture = {});
