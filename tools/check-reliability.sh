@@ -25,7 +25,7 @@ for c in "${cases[@]}"; do
   ok=1
   case $kind in
   test)
-    if "$build/oj_tests" --gtest_filter="$args" --gtest_brief=1 >"$log" 2>&1; then
+    if "$build/tests/oj_tests" --gtest_filter="$args" --gtest_brief=1 >"$log" 2>&1; then
       grep -Eq '^\[  PASSED  \] [1-9][0-9]* test' "$log" || {
         echo "no test matches $args" >>"$log"
         ok=0
