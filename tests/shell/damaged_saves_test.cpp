@@ -100,6 +100,45 @@ TEST_F(DamagedSavesTest, AProgressValueOutOfRangeIsTakenFromTheLastGoodCopyAndAP
   }
 }
 
+// Remote answers that once cost every finished level at the next start, or stopped every start.
+TEST_F(DamagedSavesTest, HostileRemoteAnswersNeverCostProgressOrAStart) {
+  const std::string progress = R"({"Level0": 2, "Level1": 2, "Level2": 1, "StarLevel0": 3, "StarLevel1": 2})";
+  Write("prefs.json", progress);
+  Write("services.json", R"({"remoteConfig": "remote.json"})");
+  Write("remote.json", R"({"delay_after_in_load_before_ads": 1e39, "delay_after_ads_to_action": -1e39,
+                           "check_internet_time_gap": 1e39, "min_seconds_out_focus": "NaN",
+                           "interstitial_time_gap": 99999999999, "show_app_open_ads": [true], "ads_on_focus_time_gap": 7})");
+  const std::string deep = "{\"a\": " + std::string(500'000, '[') + "}";
+  // The first run takes the answer; the second starts on what the first kept, then meets a kept
+  // copy nested without end and a source that is a pipe; the third a source that never ends.
+  for (int run = 0; run < 3; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    if (run == 1) {
+      Write("remote_config.json", deep);
+      fs::remove(data_ / "remote.json");
+      ASSERT_EQ(::mkfifo((data_ / "remote.json").c_str(), 0644), 0);
+    } else if (run == 2) {
+      fs::remove(data_ / "remote.json");
+      fs::create_symlink("/dev/zero", data_ / "remote.json");
+    }
+    Options o;
+    ConsoleCapture capture;
+    Harness h(o, "Level1", Harness::Start::AsInstalled, data_);
+    Run(h, 6);
+    WaitForLevel(h, "Level1");
+    EXPECT_FALSE(Prefs::StartedFresh());
+    EXPECT_FALSE(fs::exists(data_ / "prefs.json.damaged")) << "nothing the game wrote is damage";
+    EXPECT_EQ(Prefs::GetInt("Level0"), 2);
+    EXPECT_EQ(Prefs::GetInt("Level1"), 2);
+    EXPECT_EQ(Prefs::GetInt("StarLevel0"), 3);
+    // The answer was taken: its good value is kept, the others refused and not kept.
+    EXPECT_EQ(Prefs::GetInt("remote_value_ads_on_focus_time_gap"), 7);
+    EXPECT_FALSE(Prefs::HasKey("remote_value_delay_after_in_load_before_ads"));
+    EXPECT_EQ(Prefs::GetInt("remote_value_check_internet_time_gap", 30), 30);
+    EXPECT_TRUE(capture.Errors().empty()) << capture.Errors().front();
+  }
+}
+
 TEST_F(DamagedSavesTest, ASettingIsSavedInTheFrameItChanges) {
   Options o;
   Harness h(o, "Level1", Harness::Start::AsInstalled, data_);
