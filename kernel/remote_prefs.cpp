@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/log_once.h"
 #include "engine/core/prefs.h"
 #include "kernel/remote_config_controller.h"
 #include "kernel/remote_config_helper.h"
@@ -66,8 +67,13 @@ std::vector<int> PlayerPrefRemoteArrayInt::SavedData() const {
 std::vector<int> PlayerPrefRemoteArrayInt::Value() {
   if (SharedRemoteConfigController::FetchStatus == ConfigFetchStatus::Fetched && RemoteHas(key)) {
     auto remote = RemoteConfigHelper::FetchedString(key);
-    if (remote && *remote != Prefs::GetString(key, TavikSerializationExtensions::ToString(defaultValue)))
-      Prefs::SetString(key, *remote);
+    if (remote && *remote != Prefs::GetString(key, TavikSerializationExtensions::ToString(defaultValue))) {
+      // A text that is not a list of whole numbers is refused (said once); the stored list stays.
+      if (TavikSerializationExtensions::TryListIntFromString(*remote))
+        Prefs::SetString(key, *remote);
+      else
+        LogWarningOnce("remote config " + key + ": the value is not a list of whole numbers; keeping the stored list");
+    }
   }
   return SavedData();
 }

@@ -180,6 +180,19 @@ TEST_F(RemoteConfigTest, ValuesThatDoNotFitTheirTypeAreRefusedOnceAndProgressSur
       EXPECT_EQ(warnings, 1) << key;
     }
   }
+  // A list that is not a list of whole numbers: refused once, the stored list stays.
+  PlayerPrefRemoteArrayInt milestones("log_level_start_array", {1, 4});
+  WriteRemote(R"({"log_level_start_array": "2,3"})");
+  Fetch(rc);
+  ASSERT_EQ(milestones.Value(), (std::vector<int>{2, 3}));
+  WriteRemote(R"({"log_level_start_array": "2,,3,x"})");
+  Fetch(rc);
+  console().Clear();
+  for (int frame = 0; frame < 100; ++frame) EXPECT_EQ(milestones.Value(), (std::vector<int>{2, 3}));
+  EXPECT_EQ(console().lines().size(), 1u);
+  EXPECT_TRUE(console().Contains("log_level_start_array"));
+  EXPECT_TRUE(console().Errors().empty());
+
   // The next start reads every finished level back.
   ASSERT_TRUE(Prefs::Save());
   Prefs::Open(dir.string());
