@@ -1,6 +1,9 @@
 #include "platform/storage/preferences.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -201,6 +204,41 @@ TEST_F(PreferencesDamageTest, WhatIsNotARegularFileIsSetAsideWithoutBlockingAndT
     ASSERT_TRUE(p.Save());
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir_ / "prefs.json")));
   }
+}
+
+// Sets or clears the file system's immutable flag: nobody, the super-user included, may then
+// move or replace the entry. False where the file system or the user cannot.
+bool SetImmutable(const fs::path& p, bool on) {
+  int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+  ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  ::close(fd);
+  return ok;
+}
+
+TEST_F(PreferencesDamageTest, ADamagedEntryThatCannotBeMovedIsLeftAloneAndNeverSavedOver) {
+  SaveProgress();
+  fs::remove(dir_ / "prefs.json");
+  fs::create_directory(dir_ / "prefs.json");
+  if (!SetImmutable(dir_ / "prefs.json", true)) GTEST_SKIP() << "no immutable entries here";
+  struct Release {
+    fs::path p;
+    ~Release() { SetImmutable(p, false); }
+  } release{dir_ / "prefs.json"};
+  Preferences p;
+  OpenChecked(p);
+  EXPECT_EQ(p.GetInt("Level3"), 2) << "the last good copy is used";
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find("left as it is"), std::string::npos) << errors_[0];
+  p.SetInt("Level5", 1);
+  EXPECT_FALSE(p.Save());
+  EXPECT_FALSE(p.writable()) << "so the player is told progress cannot be saved";
+  EXPECT_TRUE(fs::is_directory(dir_ / "prefs.json"));
+  EXPECT_EQ(Aside("prefs.json"), 0);
+  EXPECT_EQ(p.GetInt("Level3"), 2);
 }
 
 TEST_F(PreferencesDamageTest, BothCopiesDamagedAreKeptAsideAndTheStoreStartsAfresh) {
