@@ -32,7 +32,18 @@ void Preferences::Open(const std::string& folder, LogFn log, bool writable, Valu
     DiscardUnfinishedSave(backup);
   }
   Reading main = Read(path_, check);
-  if (main.missing) return;  // first run
+  if (main.missing) {
+    // A first run; or a run stopped between setting a damaged file aside and saving again, which
+    // leaves only the last good copy.
+    Reading copy = Read(backup, check);
+    if (copy.read) {
+      values_ = std::move(copy.good);
+      Report(false, path_ + " is missing; using the last good preferences");
+      dirty_ = true;
+      ++version_;
+    }
+    return;
+  }
   if (main.read && main.bad.empty()) {
     values_ = std::move(main.good);
     return;

@@ -167,6 +167,22 @@ TEST_F(PreferencesDamageTest, ValuesTheGameCannotUseAreTakenFromTheLastGoodCopy)
   EXPECT_EQ(Aside("prefs.json"), 11) << "each damaged copy is kept, none over another";
 }
 
+TEST_F(PreferencesDamageTest, AStopBetweenSettingAsideAndTheNextSaveLosesNothing) {
+  SaveProgress();
+  Write("prefs.json", "{\"Level3\": 7}");
+  {
+    Preferences p;
+    OpenChecked(p);  // sets the damage aside; the game is killed before its first save
+  }
+  ASSERT_FALSE(fs::exists(dir_ / "prefs.json"));
+  Preferences next;
+  OpenChecked(next);
+  EXPECT_EQ(next.GetInt("Level3"), 2);
+  EXPECT_EQ(next.GetInt("Level4"), 2);
+  EXPECT_TRUE(next.Save());
+  EXPECT_TRUE(fs::exists(dir_ / "prefs.json"));
+}
+
 TEST_F(PreferencesDamageTest, WhatIsNotARegularFileIsSetAsideWithoutBlockingAndTheLastGoodCopyUsed) {
   struct Case {
     const char* name;

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/shell/data_config.h"
+#include "kernel/remote_config_controller.h"
 #include "platform/storage/file_io.h"
 #include "tools/playtest/level_run.h"
 
@@ -121,6 +122,8 @@ TEST_F(DamagedSavesTest, HostileRemoteAnswersNeverCostProgressOrAStart) {
       fs::remove(data_ / "remote.json");
       fs::create_symlink("/dev/zero", data_ / "remote.json");
     }
+    // Each run is a new start of the app: nothing of the remote configuration stays in memory.
+    SharedRemoteConfigController::ResetForNewRun();
     Options o;
     ConsoleCapture capture;
     Harness h(o, "Level1", Harness::Start::AsInstalled, data_);
