@@ -112,11 +112,11 @@ void LevelControl::Tick() {
   }
 }
 
-void LevelControl::OnWin(std::function<void()> eventDone) {
+void LevelControl::OnWin(const std::function<void()>& eventDone) {
   if (eventDone) eventDone();
 }
 
-void LevelControl::OnLose(std::function<void()> eventDone) {
+void LevelControl::OnLose(const std::function<void()>& eventDone) {
   if (eventDone) eventDone();
 }
 
@@ -140,7 +140,7 @@ void LevelControl::DoneItemGame(CountedItem* itemGame) {
     return std::any_of(list.begin(), list.end(), [&](const Ref<CountedItem>& r) { return r.get() == itemGame; });
   };
   if (!Playing() || Pending()) {
-    if (inList(itemGames) && !inList(held_)) held_.push_back(itemGame);
+    if (inList(itemGames) && !inList(held_)) held_.emplace_back(itemGame);
     return;
   }
   CountDone(itemGame);
