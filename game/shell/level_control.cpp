@@ -109,11 +109,11 @@ void LevelControl::Tick() {
   }
 }
 
-void LevelControl::OnWin(std::function<void()> eventDone) {
+void LevelControl::OnWin(const std::function<void()>& eventDone) {
   if (eventDone) eventDone();
 }
 
-void LevelControl::OnLose(std::function<void()> eventDone) {
+void LevelControl::OnLose(const std::function<void()>& eventDone) {
   if (eventDone) eventDone();
 }
 

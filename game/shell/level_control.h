@@ -58,8 +58,8 @@ class LevelControl : public Behaviour {
   // Wrong-move feedback: the reaction face turns angry and the HUD pulses its hint button.
   void OnReduceLive();
   // Run eventDone at once (LevelManager calls them after freezing play).
-  void OnWin(std::function<void()> eventDone);
-  void OnLose(std::function<void()> eventDone);
+  void OnWin(const std::function<void()>& eventDone);
+  void OnLose(const std::function<void()>& eventDone);
   // Wins the level at once (the skip popup, after its rewarded video).
   void OnWin();
   void AddTime(float time);
