@@ -2,6 +2,7 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -75,7 +76,14 @@ DataNode LoadYamlFile(const std::string& path) {
   if (!in) throw ContentError(path, "cannot be read");
   std::stringstream ss;
   ss << in.rdbuf();
-  return ParseYaml(ss.str(), path);
+  const std::string text = ss.str();
+  // Every content file ends its last line; one that stops part-way through a line has been cut
+  // short (an interrupted copy or save), and what is left of it may still parse.
+  if (!text.empty() && text.back() != '\n') {
+    const auto lines = std::count(text.begin(), text.end(), '\n') + 1;
+    throw ContentError(path + ":" + std::to_string(lines), "the file stops part-way through a line (cut short?)");
+  }
+  return ParseYaml(text, path);
 }
 
 }  // namespace oj
