@@ -58,6 +58,22 @@ void WriteText(const fs::path& p, const std::string& text) {
   out << text;
 }
 
+size_t CodeEnd(const std::string& text, size_t lineStart, size_t lineEnd);
+
+// The text without its comments.
+std::string Code(const std::string& text) {
+  std::string out;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    out.append(text, start, CodeEnd(text, start, end) - start);
+    out += '\n';
+    start = end + 1;
+  }
+  return out;
+}
+
 // The files a level's load reads that a person writes. The shell's own screens and the first
 // scene are left out: they are not level content, and `validate` does not load them.
 bool IsLevelContent(const fs::path& rel) {
@@ -92,7 +108,7 @@ std::vector<Target> Targets(const fs::path& root) {
     auto it = rel.begin();
     std::advance(it, 2);
     std::string scene = SceneOfFolder(it->string());
-    if (!scene.empty() && e.path().extension() == ".yaml") levelText[scene] += ReadText(e.path());
+    if (!scene.empty() && e.path().extension() == ".yaml") levelText[scene] += Code(ReadText(e.path()));
     if (IsLevelContent(rel)) files.push_back(rel);
   }
   for (auto& e : fs::recursive_directory_iterator(root / "assets"))
@@ -100,17 +116,29 @@ std::vector<Target> Targets(const fs::path& root) {
       files.push_back(fs::relative(e.path(), root));
   std::sort(files.begin(), files.end());
   std::vector<Target> out;
+  // What the shell's own screens name is the shell's, even where a level names it too.
+  std::string shellText;
+  for (const char* part : {"assets/scenes", "assets/prefabs/ui"})
+    for (auto& e : fs::directory_iterator(root / part))
+      if (e.path().extension() == ".yaml") shellText += Code(ReadText(e.path()));
+  auto names = [](const std::string& text, const std::string& stem) {
+    static const std::regex word(R"([A-Za-z0-9_][\w\-]*)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator(); ++it)
+      if (it->str() == stem) return true;
+    return false;
+  };
   for (const fs::path& rel : files) {
     Target t{rel, {}};
     auto it = rel.begin();
     std::advance(it, 2);
+    const std::string stem = rel.stem().string();
     std::string own = rel.generic_string().rfind("game/levels/", 0) == 0 ? SceneOfFolder(it->string()) : "";
-    if (!own.empty()) {
+    if (rel.filename() == "scene.yaml") {
       t.scenes.push_back(own);
-    } else {
-      const std::string stem = rel.stem().string();
+    } else if (!names(shellText, stem)) {
+      // A file that no level names is read by none (a spare clip): no level to try it on.
       for (auto& [scene, text] : levelText)
-        if (text.find(stem) != std::string::npos) t.scenes.push_back(scene);
+        if ((own.empty() || scene == own) && names(text, stem)) t.scenes.push_back(scene);
     }
     if (!t.scenes.empty() && Scenes::Exists(t.scenes.front())) out.push_back(std::move(t));
   }
@@ -195,8 +223,11 @@ std::vector<Span> Names(const std::string& text) {
   std::vector<Span> out;
   static const std::regex name(
       R"((?:sprite|use|clip\w*|trf\w*|touch\w*|render|controller|animator|material): ([A-Za-z][\w\-/.]*))");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), name); it != std::sregex_iterator(); ++it)
-    out.push_back({static_cast<size_t>(it->position(1)), static_cast<size_t>(it->length(1))});
+  for (Span l : Lines(text)) {
+    const std::string code = text.substr(l.at, CodeEnd(text, l.at, l.at + l.size) - l.at);
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), name); it != std::sregex_iterator(); ++it)
+      out.push_back({l.at + static_cast<size_t>(it->position(1)), static_cast<size_t>(it->length(1))});
+  }
   return out;
 }
 
