@@ -62,6 +62,7 @@ TEST_F(Level006, TapBeforeTheFirstReportFinishesNothing) {
 TEST_F(Level006, PassEndsAtTheThresholdAndNotAbove) {
   GameObject& room = Load(kWashRoom);
   auto* water = Get<Level6_Scratch>(room, "water");
+  Seconds(1.1f);  // the first rug is readied: the tools take the surface's reports from now on
   water->OnProgress(0.11f);
   TapWater(room);
   Steps(20);

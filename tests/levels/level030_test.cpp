@@ -16,7 +16,7 @@ class Level030Test : public test::LevelSceneTest {
  protected:
   void SetUp() override {
     LevelSceneTest::SetUp();
-    LoadLevel("Level30", 10);
+    LoadLevel("Level30", 70);  // past the coats' fill, a second after the start
   }
 
   template <class T>
@@ -27,7 +27,7 @@ class Level030Test : public test::LevelSceneTest {
     return nullptr;
   }
   static int Index() { return Level30_AllPhase::CurrentIndex(); }
-  static void Release(Level30_Tool& tool) { tool.touch->eventOnMouseUp.Raise(); }
+  static void Release(TouchTool& tool) { tool.touch->eventOnMouseUp.Raise(); }
 };
 
 // A tool released out of turn does nothing but spring back, whatever its surface shows; in

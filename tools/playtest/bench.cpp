@@ -21,6 +21,7 @@
 #include "engine/core/asset.h"
 #include "engine/core/log.h"
 #include "engine/render/render_bench.h"
+#include "tools/playtest/bench_painter.h"
 #include "tools/playtest/commands.h"
 #include "tools/playtest/game_buttons.h"
 #include "tools/playtest/harness.h"
@@ -88,6 +89,7 @@ double ProcessCpuMs() {
 }
 
 constexpr int kBenchSteps = 600;
+constexpr int kPainterPaints = 400;  // discs timed on the mask painter
 constexpr int kBenchFrames = 120;
 constexpr double kStillSeconds = 3;
 constexpr int kSettleFrames = 6 * 60;
@@ -230,6 +232,7 @@ int Bench(const Options& o) {
   double startMs = 0;
   std::vector<LevelFigures> levels;
   double peak[2] = {0, 0}, residentAfter[2] = {0, 0};
+  PainterCost painter;
   {
     Harness h(o, Harness::kFirstScene);
     h.Frame();
@@ -285,6 +288,8 @@ int Bench(const Options& o) {
       Resources::UnloadUnused();
       residentAfter[pass] = ResidentMegabytes();
     }
+    painter = MeasureMaskPainter(h, kPainterPaints);
+    if (!painter.ok) ++failures;
   }
 
   // Per level, then the summary in the form of the table in docs/performance.md.
@@ -302,6 +307,8 @@ int Bench(const Options& o) {
   }
   std::printf("still screen (paused %s): %.1f%% of one core, %llu frames drawn in %.0f s\n", scenes.front().c_str(),
               still.paused.cpuPercent, still.paused.frames, kStillSeconds);
+  std::printf("mask painter: %.3f ms a paint (median), %.3f ms (99th percentile), %d paints of a disc and its upload\n",
+              painter.medianMs, painter.p99Ms, painter.paints);
   std::printf("still screen (home screen): %.1f%% of one core, %llu frames drawn in %.0f s\n", still.home.cpuPercent,
               still.home.frames, kStillSeconds);
   if (levels.empty()) return failures + 1;

@@ -356,8 +356,10 @@ std::string Validated(const fs::path& root, const std::string& scene, std::uint6
   return ValidateScene(scene, seed);
 }
 
+// The file and line at fault; a fault of the whole scene (no controller, nothing counted) names
+// the scene's file alone.
 bool NamesFileAndLine(const std::string& problem) {
-  static const std::regex where(R"([\w./-]+\.(yaml|json|svg|png):[0-9]+)");
+  static const std::regex where(R"([\w./-]+\.(yaml|json|svg|png)(:[0-9]+)?: )");
   return std::regex_search(problem, where);
 }
 

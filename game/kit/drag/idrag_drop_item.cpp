@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/tween/tween.h"
 #include "game/kit/drag/carry.h"
@@ -15,6 +16,14 @@ constexpr const char* kItemLayer = "Item";
 constexpr float kRandomTurn = 50.0f;  // degrees either way
 constexpr Vec2 kRandomSpread{3.5f, 6.0f};
 }  // namespace
+
+void IDragDropItem::Awake() {
+  if (dropZone == Vec2(0) || !trfDrop) return;
+  auto* sprite = trfDrop->gameObject().GetComponent<SpriteRenderer>();
+  if (!sprite || !sprite->sprite)
+    LogError(gameObject().Path() + ": dropZone is centred on " + trfDrop->gameObject().Path() +
+             ", which draws no sprite");
+}
 
 void IDragDropItem::Start() {
   rotateBegin = ZDegrees(touch->myTransform().rotation());
@@ -47,12 +56,23 @@ void IDragDropItem::OnDrag() { carry::Follow(touch->myTransform(), carry::Pointe
 void IDragDropItem::OnUp() {
   Tween(touch->myTransform()).Scale(1.0f, kLiftSeconds);
   if (!trfDrop) return;
-  if (RectOverlaps(Vec2(touch->myTransform().position()), touch->size(), Vec2(trfDrop->position()), sizeDrop)) {
+  if (DropHits(touch->myTransform(), *trfDrop)) {
     OnUpTrue();
   } else {
     OnUpFalse();
   }
   level_link::PlayPut(clipPut);
+}
+
+Vec2 IDragDropItem::DrawnCentre(const Transform& target) {
+  if (auto* sprite = target.gameObject().GetComponent<SpriteRenderer>(); sprite && sprite->sprite)
+    return sprite->bounds().center;
+  return Vec2(target.position());
+}
+
+bool IDragDropItem::DropHits(const Transform& item, const Transform& target) const {
+  if (dropZone != Vec2(0)) return carry::HitBox(Vec2(item.position()), DrawnCentre(target), dropZone);
+  return RectOverlaps(Vec2(item.position()), touch->size(), Vec2(target.position()), sizeDrop);
 }
 
 bool IDragDropItem::RectOverlaps(Vec2 origin1, Vec2 size1, Vec2 origin2, Vec2 size2) const {

@@ -6,8 +6,10 @@
 //
 // Drop boxes grow from the pivots towards +x and +y: the item's box runs from its position to
 // position + touch size, the target's from its position to position + sizeDrop + offsetDrop.
-// A scene centres the accepted zone on what is drawn with offsetDrop = touch size - sizeDrop,
-// which accepts the item within one touch size of the target on each axis.
+// A scene that wants the accepted zone centred on what the target draws says so instead: with
+// `dropZone` (half-size, units) set, the item is accepted when its pivot lies within dropZone of
+// the centre of the target's drawn sprite on each axis, whatever the touch size (validation
+// refuses a centred zone on a target that draws nothing).
 #include <memory>
 #include <vector>
 
@@ -22,7 +24,7 @@ class IDragDropItem : public ItemGame {
  public:
   DESCRIBE(IDragDropItem, ItemGame, Required(touch),
            Optional(clipPut, clipPick, trfDrop, sizeDrop, offsetDrop, LayerDrop, LayerDrag, localPositionDrop, render,
-                    IsDeactive, IsMoveBegin),
+                    IsDeactive, IsMoveBegin, dropZone),
            Calls(UpdateReferences, UpdateLocalPositionDrop, RandomRotate))
 
   static constexpr float kLiftSeconds = 0.2f;  // scale, straighten and settle
@@ -47,6 +49,7 @@ class IDragDropItem : public ItemGame {
   Ref<Transform> trfDrop;               // the drop target; without one a release does nothing
   Vec2 sizeDrop{1, 1};                  // the target's box, raised to at least 1 on each axis
   Vec2 offsetDrop{0, 0};                // added to the far corner of the target's box
+  Vec2 dropZone{0, 0};                  // half-size of a zone centred on the target's sprite; 0: the boxes
   int LayerDrop = 0;                    // sorting order once placed
   int LayerDrag = 0;                    // sorting order while held
   Vec3 localPositionDrop{0, 0, 0};      // where a placed item goes, in the touch's parent space
@@ -58,12 +61,18 @@ class IDragDropItem : public ItemGame {
   Vec2 posBegin{0, 0};                  // the item's local x and y at start (home)
 
  protected:
+  // Refuses a centred zone on a target that draws nothing, when the scene loads.
+  void Awake() override;
   // The base start step: takes rotateBegin and raises sizeDrop.
   void Start() override;
   // The standard start of concrete items: the base step, then OnDown, OnDrag and OnUp on the
   // touch's press, drag and release, then (unless told not to) the home position.
   void StartAndSubscribe(bool recordHome = true);
 
+  // The release test: the centred zone when dropZone is set, else the two boxes.
+  bool DropHits(const Transform& item, const Transform& target) const;
+  // The centre of what `target` draws (its sprite's bounds), else its position.
+  static Vec2 DrawnCentre(const Transform& target);
   // The inclusive test of the two boxes described above.
   bool RectOverlaps(Vec2 origin1, Vec2 size1, Vec2 origin2, Vec2 size2) const;
 

@@ -2,6 +2,7 @@
 // mirrors itself and its wiping point on the right half of the scene, so the hand holding it
 // always comes from the outside.
 #include "engine/tween/tween.h"
+#include "game/kit/scratch/scratch_tool.h"
 #include "game/kit/step/scratch_step_tool.h"
 
 namespace oj {
@@ -60,12 +61,10 @@ class ItemDragErea_Jorv : public ScratchStepTool {
  protected:
   Routine ResetSurface() override {
     co_await NextFrame();
-    scratchCard->mode = ScratchMode::Erase;
-    scratchCard->ClearInstantly();
-    eraseProgress->UpdateProgress();
+    ScratchTool::Ready(*scratchCard, eraseProgress.get(), ScratchMode::Erase);
   }
   bool ResetWhenOff() const override { return gameObject().activeInHierarchy(); }
-  bool ThresholdMet() const override { return progress >= clearProcess; }
+  bool ThresholdMet() const override { return ScratchTool::Reached(ScratchMode::Erase, progress, clearProcess); }
   void TellStep() override {
     if (isDoneDragArr) {
       itemStep->IsDoneDrag();

@@ -1,6 +1,7 @@
 #include "game/kit/step/scratch_step_tool.h"
 
 #include "engine/tween/tween.h"
+#include "game/kit/scratch/scratch_tool.h"
 
 namespace oj {
 
@@ -72,12 +73,10 @@ class ItemDragDraw_Jorv : public ScratchStepTool {
   Routine ResetSurface() override {
     Display().SetActive(false);
     co_await NextFrame();
-    scratchCard->mode = ScratchMode::Restore;
-    scratchCard->FillInstantly();
-    eraseProgress->UpdateProgress();
+    ScratchTool::Ready(*scratchCard, eraseProgress.get(), ScratchMode::Restore);
     Display().SetActive(true);
   }
-  bool ThresholdMet() const override { return progress <= clearProcess; }
+  bool ThresholdMet() const override { return ScratchTool::Reached(ScratchMode::Restore, progress, clearProcess); }
   void TellStep() override { itemStep->IsDoneDrag(); }
 };
 

@@ -1,21 +1,21 @@
 #include "game/levels/common/level25_corn.h"
 
 #include "engine/tween/tween.h"
+#include "game/kit/drag/carry.h"
 #include "game/kit/item/level_link.h"
-#include "game/levels/common/carry_pattern.h"
 
 namespace oj {
 
 void Level25_Corn::Start() {
-  carry_pattern::Wire(*this, *touch, &clipPick, [this] { OnUp(); });
+  carry::Wire(*this, *touch, &clipPick, [this] { OnUp(); });
   posBegin = Vec2(localPosition());
 }
 
 void Level25_Corn::OnUp() {
-  carry_pattern::Settle(*this, touch->myTransform());
+  carry::Settle(*this, touch->myTransform());
   level_link::PlayPut(clipPut);
-  if (!carry_pattern::Within(position(), trfDrop->position(), kReach)) {
-    carry_pattern::GoHome(*this, transform(), posBegin);
+  if (!carry::HitBox(position(), trfDrop->position(), kReach)) {
+    carry::GoHome(*this, transform(), posBegin);
     return;
   }
   Tween(transform()).LocalMove(kInPlace, kInSeconds);

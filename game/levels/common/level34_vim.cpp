@@ -1,7 +1,7 @@
 #include "game/levels/common/level34_vim.h"
 
+#include "game/kit/drag/carry.h"
 #include "game/kit/item/level_link.h"
-#include "game/levels/common/carry_pattern.h"
 
 namespace oj {
 
@@ -12,13 +12,13 @@ void Level34_Vim::Start() {
   touch->eventOnMouseUp.Connect(this, &Level34_Vim::OnUp);
 }
 
-void Level34_Vim::OnDown() { carry_pattern::Lift(*this, transform(), clipPick); }
+void Level34_Vim::OnDown() { carry::Lift(*this, transform(), clipPick); }
 
 void Level34_Vim::OnDrag() {
-  carry_pattern::Follow(*touch);
+  carry::Follow(*touch);
   // At most one blob a drag step, the first in list order under the nozzle.
   for (auto it = trfVimWater.begin(); it != trfVimWater.end(); ++it) {
-    if (carry_pattern::Within(trfCenter->position(), (*it)->position(), kSoapReach)) {
+    if (carry::HitBox(trfCenter->position(), (*it)->position(), kSoapReach)) {
       (*it)->gameObject().SetActive(true);
       trfVimWater.erase(it);
       return;
@@ -27,10 +27,10 @@ void Level34_Vim::OnDrag() {
 }
 
 void Level34_Vim::OnUp() {
-  carry_pattern::Settle(*this, transform());
+  carry::Settle(*this, transform());
   level_link::PlayPut(clipPut);
   if (!trfVimWater.empty()) {
-    carry_pattern::GoHome(*this, transform(), posBegin);
+    carry::GoHome(*this, transform(), posBegin);
     return;
   }
   touch->ActiveFalse();

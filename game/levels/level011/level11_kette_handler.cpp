@@ -6,11 +6,11 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/tween/tween.h"
+#include "game/kit/drag/carry.h"
 #include "game/kit/item/item_game.h"
 #include "game/kit/item/level_link.h"
 #include "game/kit/tap/tap_lists.h"
 #include "game/kit/touch/touch_sprite_renderer.h"
-#include "game/levels/common/carry_pattern.h"
 
 namespace oj {
 
@@ -40,7 +40,7 @@ class Level11_KetteHandler : public ItemGame {
 
  protected:
   void Start() override {
-    carry_pattern::Wire(*this, *touch, &clipPick, [this] { OnUp(); });
+    carry::Wire(*this, *touch, &clipPick, [this] { OnUp(); });
     posBegin = Vec2(localPosition());
   }
 
@@ -51,13 +51,13 @@ class Level11_KetteHandler : public ItemGame {
  private:
   void OnUp() {
     Transform& t = touch->myTransform();
-    carry_pattern::Settle(*this, t);
-    if (!carry_pattern::Within(t.position(), trfDrop->position(), kReach)) {
-      carry_pattern::GoHome(*this, t, posBegin);
+    carry::Settle(*this, t);
+    if (!carry::HitBox(t.position(), trfDrop->position(), kReach)) {
+      carry::GoHome(*this, t, posBegin);
       return;
     }
     if (tap::AnyEnabled(touchRequirments)) {
-      carry_pattern::GoHome(*this, t, posBegin);
+      carry::GoHome(*this, t, posBegin);
       OnReduceLive();
       return;
     }

@@ -5,10 +5,10 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
+#include "game/kit/drag/carry.h"
 #include "game/kit/effects/emoji_control.h"
 #include "game/kit/item/level_link.h"
 #include "game/kit/touch/touch_sprite_renderer.h"
-#include "game/levels/common/carry_pattern.h"
 
 namespace oj {
 
@@ -42,7 +42,7 @@ class Level11_SoupHandler : public Behaviour {
 
  protected:
   void Start() override {
-    carry_pattern::Wire(
+    carry::Wire(
         *this, *touch, &clipPick, [this] { OnUp(); }, [this] { render->sortingOrder = kHeldOrder; });
     posBegin = Vec2(localPosition());
   }
@@ -50,10 +50,10 @@ class Level11_SoupHandler : public Behaviour {
  private:
   void OnUp() {
     Transform& t = touch->myTransform();
-    carry_pattern::Settle(*this, t);
+    carry::Settle(*this, t);
     level_link::PlayPut(clipPut);
-    if (!carry_pattern::Within(t.position(), trfDrop->position(), kReach)) {
-      carry_pattern::GoHome(*this, t, posBegin).OnComplete([this] { render->sortingOrder = kBehindCupOrder; });
+    if (!carry::HitBox(t.position(), trfDrop->position(), kReach)) {
+      carry::GoHome(*this, t, posBegin).OnComplete([this] { render->sortingOrder = kBehindCupOrder; });
       return;
     }
     render->sortingOrder = kBehindCupOrder;

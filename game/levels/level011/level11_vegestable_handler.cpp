@@ -7,11 +7,11 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
+#include "game/kit/drag/carry.h"
 #include "game/kit/item/item_game.h"
 #include "game/kit/item/level_link.h"
 #include "game/kit/tap/tap_lists.h"
 #include "game/kit/touch/touch_sprite_renderer.h"
-#include "game/levels/common/carry_pattern.h"
 
 namespace oj {
 
@@ -47,21 +47,21 @@ class Level11_VegestableHandler : public ItemGame {
 
  protected:
   void Start() override {
-    carry_pattern::Wire(
+    carry::Wire(
         *this, *touch, &clipPick, [this] { OnUp(); }, [this] { render->sortingOrder = kHeldOrder; });
     posBegin = Vec2(localPosition());
   }
 
  private:
   void Miss() {
-    carry_pattern::GoHome(*this, touch->myTransform(), posBegin);
+    carry::GoHome(*this, touch->myTransform(), posBegin);
     render->sortingOrder = 0;
   }
 
   void OnUp() {
     Transform& t = touch->myTransform();
-    carry_pattern::Settle(*this, t);
-    if (!carry_pattern::Within(t.position(), trfDrop->position(), kReach)) {
+    carry::Settle(*this, t);
+    if (!carry::HitBox(t.position(), trfDrop->position(), kReach)) {
       Miss();
       return;
     }

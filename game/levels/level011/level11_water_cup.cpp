@@ -1,22 +1,22 @@
 #include "game/levels/level011/level11_water_cup.h"
 
 #include "engine/tween/tween.h"
+#include "game/kit/drag/carry.h"
 #include "game/kit/item/level_link.h"
-#include "game/levels/common/carry_pattern.h"
 
 namespace oj {
 
 void Level11_WaterCup::Start() {
-  carry_pattern::Wire(*this, *touch, &clipPick, [this] { OnUp(); });
+  carry::Wire(*this, *touch, &clipPick, [this] { OnUp(); });
   posBegin = Vec2(localPosition());
 }
 
 void Level11_WaterCup::OnUp() {
   Transform& t = touch->myTransform();
-  carry_pattern::Settle(*this, t);
+  carry::Settle(*this, t);
   level_link::PlayPut(clipPut);
-  if (!carry_pattern::Within(t.position(), trfDrop->position(), kReach)) {
-    carry_pattern::GoHome(*this, t, posBegin);
+  if (!carry::HitBox(t.position(), trfDrop->position(), kReach)) {
+    carry::GoHome(*this, t, posBegin);
     return;
   }
   touch->ActiveFalse();

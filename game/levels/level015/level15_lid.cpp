@@ -1,8 +1,8 @@
 #include "game/levels/level015/level15_lid.h"
 
 #include "engine/tween/tween.h"
+#include "game/kit/drag/carry.h"
 #include "game/kit/item/level_link.h"
-#include "game/levels/common/carry_pattern.h"
 
 namespace oj {
 
@@ -13,22 +13,22 @@ void Level15_Lid::Start() {
   posBegin = Vec2(localPosition());
 }
 
-void Level15_Lid::OnDown() { carry_pattern::Lift(*this, touch->myTransform(), clipPick); }
+void Level15_Lid::OnDown() { carry::Lift(*this, touch->myTransform(), clipPick); }
 
-void Level15_Lid::OnDrag() { carry_pattern::Follow(*touch); }
+void Level15_Lid::OnDrag() { carry::Follow(*touch); }
 
 void Level15_Lid::OnUp() {
   Transform& t = touch->myTransform();
-  carry_pattern::Settle(*this, t);
+  carry::Settle(*this, t);
   level_link::PlayPut(clipPut);
-  if (!IsClose && carry_pattern::Within(t.position(), trfDrop->position(), kReach)) {
+  if (!IsClose && carry::HitBox(t.position(), trfDrop->position(), kReach)) {
     IsClose = true;
-    Tween(t).LocalMove(trfDrop->localPosition(), carry_pattern::kHomeSeconds);
+    Tween(t).LocalMove(trfDrop->localPosition(), carry::kHomeSeconds);
     return;
   }
   // A miss, or the closed lid lifted off: either way it lies open where it started.
   IsClose = false;
-  carry_pattern::GoHome(*this, t, posBegin);
+  carry::GoHome(*this, t, posBegin);
 }
 
 }  // namespace oj

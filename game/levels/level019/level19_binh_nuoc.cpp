@@ -5,10 +5,10 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
+#include "game/kit/drag/carry.h"
 #include "game/kit/item/item_game.h"
 #include "game/kit/item/level_link.h"
 #include "game/kit/touch/touch_sprite_renderer.h"
-#include "game/levels/common/carry_pattern.h"
 #include "game/levels/level019/level19_all_phase.h"
 
 namespace oj {
@@ -38,7 +38,7 @@ class Level19_BinhNuoc : public ItemGame {
 
  protected:
   void Start() override {
-    carry_pattern::Wire(*this, *touch, nullptr, [this] { OnUp(); });
+    carry::Wire(*this, *touch, nullptr, [this] { OnUp(); });
     const Vec3 p = touch->myTransform().localPosition();
     posBegin = {p.x - kSlideIn, p.y};
   }
@@ -48,16 +48,16 @@ class Level19_BinhNuoc : public ItemGame {
 
   void OnUp() {
     Transform& t = touch->myTransform();
-    carry_pattern::Settle(*this, t);
+    carry::Settle(*this, t);
     level_link::PlayPut(nullptr);
     const Vec3 at = t.position();
     if (!Filled()) {
-      carry_pattern::GoHome(*this, t, posBegin);
-      if (carry_pattern::Within(at, trfDrop2->position(), kFillReach)) render->SetSprite(spr);
+      carry::GoHome(*this, t, posBegin);
+      if (carry::HitBox(at, trfDrop2->position(), kFillReach)) render->SetSprite(spr);
       return;
     }
-    if (!carry_pattern::Within(at, trfDrop1->position(), kBedReach)) {
-      carry_pattern::GoHome(*this, t, posBegin);
+    if (!carry::HitBox(at, trfDrop1->position(), kBedReach)) {
+      carry::GoHome(*this, t, posBegin);
       return;
     }
     touch->ActiveFalse();

@@ -7,10 +7,10 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
+#include "game/kit/drag/carry.h"
 #include "game/kit/item/item_game.h"
 #include "game/kit/item/level_link.h"
 #include "game/kit/touch/touch_sprite_renderer.h"
-#include "game/levels/common/carry_pattern.h"
 
 namespace oj {
 
@@ -36,21 +36,21 @@ class Level19_Cloud : public ItemGame {
 
  protected:
   void Start() override {
-    carry_pattern::Wire(*this, *touch, nullptr, [this] { OnUp(); });
+    carry::Wire(*this, *touch, nullptr, [this] { OnUp(); });
   }
 
  private:
   // The cloud stays wherever it is let go.
   void OnUp() {
     Transform& t = touch->myTransform();
-    carry_pattern::Settle(*this, t);
+    carry::Settle(*this, t);
     level_link::PlayPut(nullptr);
     const Vec3 at = t.position();
     if (render->sprite != spr) {
-      if (carry_pattern::Within(at, trfDrop2->position(), kFillReach)) render->SetSprite(spr);
+      if (carry::HitBox(at, trfDrop2->position(), kFillReach)) render->SetSprite(spr);
       return;
     }
-    if (!carry_pattern::Within(at, trfDrop1->position(), kPlantReach)) return;
+    if (!carry::HitBox(at, trfDrop1->position(), kPlantReach)) return;
     touch->ActiveFalse();
     Tween(t).LocalMove(kRainAt, kMoveSeconds).OnComplete([this] { Rain(); });
   }

@@ -9,10 +9,10 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
+#include "game/kit/drag/carry.h"
 #include "game/kit/item/item_game.h"
 #include "game/kit/item/level_link.h"
 #include "game/kit/touch/touch_sprite_renderer.h"
-#include "game/levels/common/carry_pattern.h"
 #include "game/levels/level019/level19_all_phase.h"
 #include "game/levels/level019/level19_hat_giong.h"
 
@@ -48,7 +48,7 @@ class Level19_Xeng : public ItemGame {
  protected:
   void Start() override {
     touch->eventOnMouseDown.Connect(this, &Level19_Xeng::OnDown);
-    touch->eventOnMouseDrag.Connect(this, [this] { carry_pattern::Follow(*touch); });
+    touch->eventOnMouseDrag.Connect(this, [this] { carry::Follow(*touch); });
     touch->eventOnMouseUp.Connect(this, &Level19_Xeng::OnUp);
     posBegin = Vec2(touch->myTransform().localPosition());
   }
@@ -57,19 +57,19 @@ class Level19_Xeng : public ItemGame {
   int Holes() const { return static_cast<int>(std::min(trfDat1.size(), trfDat2.size())); }
 
   void OnDown() {
-    carry_pattern::Lift(*this, touch->myTransform(), nullptr);
+    carry::Lift(*this, touch->myTransform(), nullptr);
     if (xeng) xeng->SetSortingOrder(kHeldOrder);
   }
 
   void OnUp() {
     Transform& t = touch->myTransform();
-    carry_pattern::Settle(*this, t);
+    carry::Settle(*this, t);
     level_link::PlayPut(nullptr);
     if (xeng) xeng->SetSortingOrder(kRestOrder);
     const Ref<Transform>& bed = IsCheck ? trfDrop2 : trfDrop;
     const bool ready = !IsCheck || hatGiong->GetActionDone();
-    if (!ready || Index >= Holes() || !carry_pattern::Within(t.position(), bed->position(), kReach)) {
-      carry_pattern::GoHome(*this, t, posBegin);
+    if (!ready || Index >= Holes() || !carry::HitBox(t.position(), bed->position(), kReach)) {
+      carry::GoHome(*this, t, posBegin);
       return;
     }
     Run(IsCheck ? Refill() : Dig());
@@ -86,7 +86,7 @@ class Level19_Xeng : public ItemGame {
 
   void Rest() {
     if (BoxCollider2D* box = touch->GetBox()) box->SetEnabled(true);
-    carry_pattern::GoHome(*this, touch->myTransform(), posBegin);
+    carry::GoHome(*this, touch->myTransform(), posBegin);
   }
 
   Routine Dig() {

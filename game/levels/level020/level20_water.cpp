@@ -8,8 +8,8 @@
 #include "game/kit/drag/carry.h"
 #include "game/kit/item/item_game.h"
 #include "game/kit/item/level_link.h"
+#include "game/kit/scratch/scratch_tool.h"
 #include "game/kit/touch/touch_sprite_renderer.h"
-#include "game/levels/common/scratch_stroke.h"
 
 namespace oj {
 
@@ -40,7 +40,7 @@ class Level20_Water : public ItemGame {
     posBegin = position();
     progress = 1.0f;
     AfterReal(kFillDelay, [this] {
-      scratch_stroke::FillForPainting(*scratchCard, *eraseProgress);
+      ScratchTool::Ready(*scratchCard, eraseProgress.get(), ScratchMode::Restore);
       eraseProgress->ResetProgress();
     });
     touch->eventOnMouseDown.Connect(this, [this] {

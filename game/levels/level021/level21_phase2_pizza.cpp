@@ -2,9 +2,9 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/tween/tween.h"
+#include "game/kit/drag/carry.h"
 #include "game/kit/item/item_game.h"
 #include "game/kit/item/level_link.h"
-#include "game/levels/common/carry_pattern.h"
 
 namespace oj {
 
@@ -40,24 +40,24 @@ class Level21_Phase2_Pizza : public ItemGame {
 
  protected:
   void Start() override {
-    carry_pattern::Wire(*this, *touch, nullptr, [this] { OnUp(); });
+    carry::Wire(*this, *touch, nullptr, [this] { OnUp(); });
     posBegin = Vec2(touch->myTransform().localPosition());
   }
 
  private:
   void OnUp() {
     Transform& t = touch->myTransform();
-    carry_pattern::Settle(*this, t);
+    carry::Settle(*this, t);
     level_link::PlayPut(nullptr);
     Vec3 p = t.localPosition();
     if (std::abs(p.x - trfDrop.x) > kReach.x || std::abs(p.y - trfDrop.y) > kReach.y) {
-      carry_pattern::GoHome(*this, t, posBegin);
+      carry::GoHome(*this, t, posBegin);
       return;
     }
     if (BoxCollider2D* box = touch->GetBox()) box->SetEnabled(false);
     if (trfDone->gameObject().activeSelf()) {
       touch->ActiveFalse();
-      Tween(t).LocalMove(trfDrop, carry_pattern::kHomeSeconds);
+      Tween(t).LocalMove(trfDrop, carry::kHomeSeconds);
       return;
     }
     Tween(t).LocalMove(trfDrop, kIntoOvenSeconds).OnComplete([this] {

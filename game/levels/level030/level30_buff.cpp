@@ -17,10 +17,9 @@ class Level30_Buff : public Level30_ScratchTool {
   Ref<Transform> trfNextPhase;  // what comes in once the nails are buffed, at local x 0
 
  protected:
-  void Finish() override {
+  void OnFinished() override {
     Level30_AllPhase::SetIndex(4);
     ClickEvent.Invoke();
-    touch->ActiveFalse();
     scratchCard->ClearInstantly();
     if (trfNextPhase) Tween(*trfNextPhase).LocalMoveX(0, kNextPhaseSeconds);
     if (auto* look = gameObject().GetComponent<SpriteRenderer>()) look->SetEnabled(false);

@@ -15,7 +15,7 @@ namespace oj {
 
 class Level30_Glossy : public Level30_ScratchTool {
  public:
-  DESCRIBE(Level30_Glossy, Level30_ScratchTool, Optional(trfPhase2, trfPhase3, trfEffect, anim, clip))
+  DESCRIBE(Level30_Glossy, Level30_ScratchTool, Optional(trfPhase2, trfPhase3, anim, clip))
 
   static constexpr float kShowY = 1.5f;    // world y the finished hand comes down to
   static constexpr float kAwayX = -20.0f;  // world x the table leaves to
@@ -29,15 +29,14 @@ class Level30_Glossy : public Level30_ScratchTool {
 
   Ref<Transform> trfPhase2;  // the table with the hand and the tools
   Ref<Transform> trfPhase3;  // the finished hand's show
-  Ref<Transform> trfEffect;  // shown at the end of the show
   Ref<Animator> anim;        // the pose, enabled when the show arrives
   std::shared_ptr<AudioClip> clip;
 
  protected:
   bool Tilts() const override { return true; }
-  void Finish() override {
+  // Its trfEffect is shown at the end of the show.
+  void OnFinished() override {
     Level30_AllPhase::SetIndex(7);
-    touch->ActiveFalse();
     scratchCard->ClearInstantly();
     ClickEvent.Invoke();
     Done();

@@ -12,10 +12,9 @@ class Level30_Hardener : public Level30_ScratchTool {
 
  protected:
   bool Tilts() const override { return true; }
-  void Finish() override {
+  void OnFinished() override {
     Level30_AllPhase::SetIndex(5);
     ClickEvent.Invoke();
-    touch->ActiveFalse();
     scratchCard->ClearInstantly();
   }
 };

@@ -1,41 +1,25 @@
 #include "game/levels/level030/level30_scratch_tool.h"
 
 #include "engine/tween/tween.h"
-#include "game/levels/common/scratch_stroke.h"
-#include "game/shell/data_config.h"
+#include "game/levels/level030/level30_all_phase.h"
 
 namespace oj {
 
-bool Level30_ScratchTool::Finished() const {
-  return scratch_stroke::Finished(Paints() ? ScratchMode::Restore : ScratchMode::Erase, progress, progressClean);
-}
+bool Level30_ScratchTool::MyTurn() const { return Level30_AllPhase::CurrentIndex() == Step(); }
 
 void Level30_ScratchTool::Start() {
-  Level30_Tool::Start();
+  mode = Paints() ? ScratchMode::Restore : ScratchMode::Erase;
+  setupDelay = Paints() ? kFillDelay : -1;
+  ScratchTool::Start();
   rotateBegin = ZDegrees(touch->myTransform().rotation());
-  scratchCard->IsAction = false;
-  eraseProgress->onProgress.AddListener(this, [this](float f) { OnProgress(f); });
-  if (Paints()) {
-    AfterReal(kFillDelay, [this] {
-      scratch_stroke::FillForPainting(*scratchCard, *eraseProgress);
-      eraseProgress->ResetProgress();
-    });
-  }
 }
 
-void Level30_ScratchTool::OnDown() {
+void Level30_ScratchTool::OnPressed() {
   if (Tilts()) Tween(touch->myTransform()).Rotate({0, 0, 0}, kTiltSeconds);
-  if (MyTurn()) scratch_stroke::Begin(*scratchCard, source.get());
 }
 
-void Level30_ScratchTool::OnUpAlways() {
+void Level30_ScratchTool::OnReleased() {
   if (Tilts()) Tween(touch->myTransform()).Rotate({0, 0, rotateBegin}, kTiltSeconds);
-  scratchCard->IsAction = false;
-}
-
-void Level30_ScratchTool::OnUpInTurn() {
-  if (Finished()) Finish();
-  if (source && GameConfig::Data.VolumeSound) source->Stop();
 }
 
 }  // namespace oj

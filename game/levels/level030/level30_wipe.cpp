@@ -8,18 +8,15 @@ class Level30_Wipe : public Level30_ScratchTool {
  public:
   DESCRIBE(Level30_Wipe, Level30_ScratchTool, Optional(trfScrath))
 
-  Level30_Wipe() { progress = 0; }
-
   int Step() const override { return 0; }
 
   Ref<Transform> trfScrath;  // the dirt, hidden once the hand is clean
 
  protected:
   bool Paints() const override { return false; }
-  void Finish() override {
+  void OnFinished() override {
     Level30_AllPhase::SetIndex(1);
     if (trfScrath) trfScrath->gameObject().SetActive(false);
-    touch->ActiveFalse();
     ClickEvent.Invoke();
     gameObject().SetActive(false);
   }

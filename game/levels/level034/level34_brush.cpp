@@ -1,8 +1,8 @@
 #include "game/levels/level034/level34_brush.h"
 
 #include "engine/tween/tween.h"
-#include "game/levels/common/carry_pattern.h"
-#include "game/levels/common/scratch_stroke.h"
+#include "game/kit/drag/carry.h"
+#include "game/kit/scratch/scratch_tool.h"
 
 namespace oj {
 
@@ -18,8 +18,8 @@ void Level34_Brush::Start() {
 
 Routine Level34_Brush::ReadyRegions() {
   co_await Seconds(kFillDelay);
-  scratch_stroke::FillForPainting(*scratchCardOrange, *eraseProgressOrange);
-  scratch_stroke::FillForPainting(*scratchCardBlack, *eraseProgressBlack);
+  ScratchTool::Ready(*scratchCardOrange, eraseProgressOrange.get(), ScratchMode::Restore);
+  ScratchTool::Ready(*scratchCardBlack, eraseProgressBlack.get(), ScratchMode::Restore);
   trfOrange->SetLocalPosition(kOrangeAt);
   trfBlack->SetLocalPosition(kBlackAt);
 }
@@ -55,17 +55,17 @@ void Level34_Brush::ShowTip(Level34ColorType color, bool on) const {
 }
 
 void Level34_Brush::OnDown() {
-  carry_pattern::Lift(*this, touch->myTransform(), nullptr);
+  carry::Lift(*this, touch->myTransform(), nullptr);
   scratchCardOrange->IsAction = !Level34->CheckDoneOrange && Color == Level34ColorType::Orange;
   scratchCardBlack->IsAction = !Level34->CheckDoneBlack && Color == Level34ColorType::Black;
 }
 
-void Level34_Brush::OnDrag() { carry_pattern::Follow(*touch); }
+void Level34_Brush::OnDrag() { carry::Follow(*touch); }
 
 void Level34_Brush::OnUp() {
   Transform& t = touch->myTransform();
-  carry_pattern::Settle(*this, t);
-  if (carry_pattern::Within(trfCenter->position(), trfDrop->position(), kReach)) {
+  carry::Settle(*this, t);
+  if (carry::HitBox(trfCenter->position(), trfDrop->position(), kReach)) {
     ShowTip(Color, false);
     Color = Level34->CurrentColor;
     ShowTip(Color, true);
@@ -74,7 +74,7 @@ void Level34_Brush::OnUp() {
     if (!needed) OnReduceLive();
     Level34->OnClearColor();
   }
-  carry_pattern::GoHome(*this, t, posBegin);
+  carry::GoHome(*this, t, posBegin);
   scratchCardOrange->IsAction = false;
   scratchCardBlack->IsAction = false;
   if (progressOrange <= kPaintedAt) Level34->CheckDoneOrange = true;

@@ -2,8 +2,8 @@
 
 #include "engine/physics/box_collider_2d.h"
 #include "engine/tween/tween.h"
+#include "game/kit/drag/carry.h"
 #include "game/kit/item/level_link.h"
-#include "game/levels/common/carry_pattern.h"
 
 namespace oj {
 
@@ -19,17 +19,17 @@ void Level34_Color::Start() {
 
 void Level34_Color::OnDown() {
   Transform& t = touch->myTransform();
-  carry_pattern::Lift(*this, t, nullptr);
+  carry::Lift(*this, t, nullptr);
   Tween(t).LocalRotate({0, 0, 0}, kMoveSeconds);
 }
 
-void Level34_Color::OnDrag() { carry_pattern::Follow(*touch); }
+void Level34_Color::OnDrag() { carry::Follow(*touch); }
 
 void Level34_Color::OnUp() {
   Transform& t = touch->myTransform();
-  carry_pattern::Settle(*this, t);
+  carry::Settle(*this, t);
   level_link::PlayPut(nullptr);
-  if (!carry_pattern::Within(trfCenter->position(), trfDrop->position(), kReach)) {
+  if (!carry::HitBox(trfCenter->position(), trfDrop->position(), kReach)) {
     GoBack();
     return;
   }
@@ -52,7 +52,7 @@ Routine Level34_Color::Squeeze(bool moveFirst) {
 
 void Level34_Color::GoBack() {
   Transform& t = touch->myTransform();
-  carry_pattern::GoHome(*this, t, posBegin);
+  carry::GoHome(*this, t, posBegin);
   Tween(t).LocalRotate({0, 0, rotate}, kMoveSeconds);
 }
 

@@ -1,8 +1,8 @@
 #include "game/levels/level035/level35_phase2_dao.h"
 
 #include "engine/tween/tween.h"
+#include "game/kit/drag/carry.h"
 #include "game/kit/item/level_link.h"
-#include "game/levels/common/carry_pattern.h"
 
 namespace oj {
 
@@ -14,7 +14,7 @@ void Level35_Phase2_Dao::Start() {
 
 void Level35_Phase2_Dao::Update() {
   if (Action) return;
-  if (!carry_pattern::Within(touch->myTransform().position(), trfWater->position(), kWaterReach)) {
+  if (!carry::HitBox(touch->myTransform().position(), trfWater->position(), kWaterReach)) {
     if (anim) anim->SetEnabled(false);
     return;
   }
@@ -29,18 +29,18 @@ void Level35_Phase2_Dao::Update() {
 }
 
 void Level35_Phase2_Dao::OnDown() {
-  carry_pattern::Lift(*this, touch->myTransform(), clipPick);
+  carry::Lift(*this, touch->myTransform(), clipPick);
   render->SetSortingOrder(kHeldOrder);
   if (trfHand) trfHand->gameObject().SetActive(false);
 }
 
-void Level35_Phase2_Dao::OnDrag() { carry_pattern::Follow(*touch); }
+void Level35_Phase2_Dao::OnDrag() { carry::Follow(*touch); }
 
 void Level35_Phase2_Dao::OnUp() {
   Transform& t = touch->myTransform();
-  carry_pattern::Settle(*this, t);
+  carry::Settle(*this, t);
   level_link::PlayPut(clipPut);
-  if (Action && carry_pattern::Within(t.position(), trfDrop->position(), kDropReach)) {
+  if (Action && carry::HitBox(t.position(), trfDrop->position(), kDropReach)) {
     Tween(t).LocalMove(posDrop, kSettleSeconds);
     touch->ActiveFalse();
     Level35->EndPhase2(touch);

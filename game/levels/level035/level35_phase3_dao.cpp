@@ -1,8 +1,8 @@
 #include "game/levels/level035/level35_phase3_dao.h"
 
 #include "engine/tween/tween.h"
+#include "game/kit/drag/carry.h"
 #include "game/kit/item/level_link.h"
-#include "game/levels/common/carry_pattern.h"
 #include "game/levels/level035/level35_knife.h"
 
 namespace oj {
@@ -14,22 +14,22 @@ void Level35_Phase3_Dao::Start() {
   touch->eventOnMouseUp.Connect(this, &Level35_Phase3_Dao::OnUp);
 }
 
-void Level35_Phase3_Dao::OnDown() { carry_pattern::Lift(*this, touch->myTransform(), clipPick); }
+void Level35_Phase3_Dao::OnDown() { carry::Lift(*this, touch->myTransform(), clipPick); }
 
-void Level35_Phase3_Dao::OnDrag() { carry_pattern::Follow(*touch); }
+void Level35_Phase3_Dao::OnDrag() { carry::Follow(*touch); }
 
 void Level35_Phase3_Dao::OnUp() {
   Transform& t = touch->myTransform();
-  carry_pattern::Settle(*this, t);
+  carry::Settle(*this, t);
   level_link::PlayPut(clipPut);
-  if (carry_pattern::Within(t.position(), trfDrop->position(), kDropReach) && Knife->CanPlaced) {
+  if (carry::HitBox(t.position(), trfDrop->position(), kDropReach) && Knife->CanPlaced) {
     Knife->CanCut = true;
     Knife->CanPlaced = false;
     touch->ActiveFalse();
     Tween(t).Move(trfDrop->position(), kSettleSeconds);
     return;
   }
-  carry_pattern::GoHome(*this, t, posBegin);
+  carry::GoHome(*this, t, posBegin);
 }
 
 void Level35_Phase3_Dao::Cut() {

@@ -11,10 +11,10 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
+#include "game/kit/drag/carry.h"
 #include "game/kit/item/item_game.h"
 #include "game/kit/item/level_link.h"
 #include "game/kit/touch/touch_sprite_renderer.h"
-#include "game/levels/common/carry_pattern.h"
 
 namespace oj {
 
@@ -43,7 +43,7 @@ class Level40_BinhNuoc : public ItemGame {
     render = gameObject().GetComponent<SpriteRenderer>();
     const Vec3 p = localPosition();
     posBegin = {p.x, p.y};
-    carry_pattern::Wire(
+    carry::Wire(
         *this, *touch, &clipPick, [this] { OnUp(); },
         [this] {
           if (render) render->sortingOrder = kOrderHeld;
@@ -54,10 +54,10 @@ class Level40_BinhNuoc : public ItemGame {
   void OnUp() {
     if (render) render->sortingOrder = kOrderDown;
     Transform& t = touch->myTransform();
-    carry_pattern::Settle(*this, t);
+    carry::Settle(*this, t);
     const std::size_t n = std::min(trfOn.size(), trfOff.size());
     for (std::size_t i = 0; i < n; ++i) {
-      if (!carry_pattern::Within(t.position(), trfOn[i]->position(), kReach)) continue;
+      if (!carry::HitBox(t.position(), trfOn[i]->position(), kReach)) continue;
       Ref<Transform> spot = trfOn[i];
       Ref<Transform> watered = trfOff[i];
       trfOn.erase(trfOn.begin() + static_cast<std::ptrdiff_t>(i));
@@ -78,7 +78,7 @@ class Level40_BinhNuoc : public ItemGame {
       watered->gameObject().SetActive(true);
       ClickEvent.Invoke();
       Tween(transform()).LocalRotate({0, 0, 0}, kTipSeconds).OnComplete([this] {
-        carry_pattern::GoHome(*this, transform(), posBegin).OnComplete([this] { Home(); });
+        carry::GoHome(*this, transform(), posBegin).OnComplete([this] { Home(); });
       });
     });
   }

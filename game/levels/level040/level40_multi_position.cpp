@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "game/levels/common/carry_pattern.h"
+#include "game/kit/drag/carry.h"
 #include "game/levels/level040/level40_hammer.h"
 
 namespace oj {
@@ -24,7 +24,7 @@ void Level40_MultiPosition::Awake() {
 bool Level40_MultiPosition::Check(Vec3 position) {
   for (std::size_t i = 0; i < trfOn.size(); ++i) {
     Transform& place = *trfOn[i];
-    if (!carry_pattern::Within(position, place.position(), hixBox)) continue;
+    if (!carry::HitBox(position, place.position(), hixBox)) continue;
     if (Level40_Hammer::Instance) Level40_Hammer::Instance->SetPosition(place);
     place.gameObject().SetActive(false);
     trfOff[i]->gameObject().SetActive(true);

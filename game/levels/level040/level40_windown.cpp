@@ -6,10 +6,10 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/event.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/kit/drag/carry.h"
 #include "game/kit/item/item_game.h"
 #include "game/kit/item/level_link.h"
 #include "game/kit/touch/touch_sprite_renderer.h"
-#include "game/levels/common/carry_pattern.h"
 #include "game/levels/level040/level40_hammer.h"
 #include "game/levels/level040/level40_multi_position.h"
 
@@ -34,7 +34,7 @@ class Level40_Windown : public ItemGame {
     render = gameObject().GetComponent<SpriteRenderer>();
     const Vec3 p = localPosition();
     posBegin = {p.x, p.y};
-    carry_pattern::Wire(
+    carry::Wire(
         *this, *touch, &clipPick, [this] { OnUp(); },
         [this] {
           if (render) render->sortingOrder = kOrderHeld;
@@ -44,7 +44,7 @@ class Level40_Windown : public ItemGame {
  private:
   void OnUp() {
     if (render) render->sortingOrder = kOrderDown;
-    carry_pattern::Settle(*this, touch->myTransform());
+    carry::Settle(*this, touch->myTransform());
     level_link::PlayPut(clipPut);
     if (!multiPosition->Check(touch->myTransform().position())) return;
     if (Level40_Hammer::Instance) Level40_Hammer::Instance->animEvent->SetClip(clip);

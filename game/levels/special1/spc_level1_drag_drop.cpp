@@ -4,9 +4,9 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
+#include "game/kit/drag/carry.h"
 #include "game/kit/item/level_link.h"
 #include "game/kit/touch/touch_sprite_renderer.h"
-#include "game/levels/common/carry_pattern.h"
 #include "game/levels/special1/spc_level1_all_phase.h"
 
 namespace oj {
@@ -41,16 +41,16 @@ class SPCLevel1_DragDrop : public Behaviour {
     level_link::PlayPick(nullptr);
   }
 
-  void OnDrag() { carry_pattern::Follow(*touch_); }
+  void OnDrag() { carry::Follow(*touch_); }
 
   void OnUp() {
     level_link::PlayPut(nullptr);
-    const bool hit = carry_pattern::Within(position(), trfDrop->position(), sizeDrop);
+    const bool hit = carry::HitBox(position(), trfDrop->position(), sizeDrop);
     if (hit && IsTrue) {
       Packed();
       return;
     }
-    carry_pattern::GoHome(*this, transform(), posBegin_).OnComplete([this] {
+    carry::GoHome(*this, transform(), posBegin_).OnComplete([this] {
       if (render_) render_->SetSortingOrder(LayerDropFalse);
     });
   }

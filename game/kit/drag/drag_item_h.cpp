@@ -1,0 +1,157 @@
+#include "game/kit/drag/drag_item_h.h"
+
+#include "engine/physics/collider_2d.h"
+#include "engine/tween/tween.h"
+#include "game/kit/drag/carry.h"
+#include "game/kit/item/level_link.h"
+
+namespace oj {
+
+void DragItem_H::Start() {
+  Transform& t = Carried();
+  posBegin = t.localPosition();
+  rotateBegin = NormalizeDegrees(ZDegrees(localRotation ? t.localRotation() : t.rotation()));
+  if (render) resetLayerDrop = render->sortingOrder;
+  if (touch) {
+    touch->eventOnMouseDown.Connect(this, [this] {
+      pointerScreen_ = touch->pointerScreen();
+      OnDown();
+    });
+    touch->eventOnMouseDrag.Connect(this, [this] {
+      pointerScreen_ = touch->pointerScreen();
+      OnDrag();
+    });
+    touch->eventOnMouseUp.Connect(this, [this] {
+      pointerScreen_ = touch->pointerScreen();
+      OnUp();
+    });
+  }
+}
+
+// Members on a touch source take their input from it; the pointer callbacks of their own
+// collider would deliver every press twice.
+void DragItem_H::OnPointerDown(const PointerEvent& e) {
+  if (touch || (ignoreWhileFrozen && level_link::InputBlocked())) return;
+  pointerScreen_ = e.screen;
+  OnDown();
+}
+
+void DragItem_H::OnPointerDrag(const PointerEvent& e) {
+  if (touch || !held_) return;
+  pointerScreen_ = e.screen;
+  OnDrag();
+}
+
+void DragItem_H::OnPointerUp(const PointerEvent& e) {
+  if (touch || !held_) return;
+  pointerScreen_ = e.screen;
+  OnUp();
+}
+
+Transform& DragItem_H::Carried() { return touch ? touch->myTransform() : transform(); }
+
+Vec3 DragItem_H::PointerWorld() const { return level_link::ScreenToWorld(pointerScreen_); }
+
+void DragItem_H::OnDown() {
+  if (placed_ || !CanPick()) return;
+  held_ = true;
+  Transform& t = Carried();
+  Tween(t).Scale(carry::kLiftScale, pressSeconds);
+  Tween(t).Rotate({0, 0, 0}, kMoveSeconds);
+  if (render) {
+    if (itemLayer) render->SetSortingLayerName(kItemLayer);
+    render->SetSortingOrder(LayerDrag);
+  }
+  if (clipPick || pickFallback) level_link::PlayPick(clipPick);
+  if (lifted) t.SetLocalPosition(t.localPosition() + kLift);
+  if (takeDepth) {
+    Vec3 p = t.position();
+    t.SetPosition({p.x, p.y, level_link::TakeDragDepth()});
+  }
+}
+
+void DragItem_H::OnDrag() {
+  if (!held_) return;
+  Vec3 aim = PointerWorld();
+  aim.z = 0;
+  if (lifted) aim += kLift;
+  carry::Follow(Carried(), aim, !keepZ);
+}
+
+void DragItem_H::OnUp() {
+  if (!held_) return;
+  held_ = false;
+  Tween(Carried()).Scale(1.0f, pressSeconds);
+  if (clipPut || pickFallback) level_link::PlayPut(clipPut);
+  Transform* target = nullptr;
+  int index = -1;
+  if (FindTarget(target, index)) {
+    Place(*target, index);
+  } else {
+    Miss();
+  }
+}
+
+Vec2 DragItem_H::TestPoint(const Transform& t) const { return Vec2(localHitTest ? t.localPosition() : t.position()); }
+
+bool DragItem_H::InRange(const Transform& item, const Transform& target) const {
+  const Vec2 a = TestPoint(item), b = TestPoint(target);
+  return hitShape == DragHitShape::Round ? carry::HitRound(a, b, distance)
+                                         : carry::HitBox(a, b, Vec2{distanceX, distanceY});
+}
+
+bool DragItem_H::FindTarget(Transform*& target, int& index) {
+  Transform& item = Carried();
+  std::span<Ref<TransformTargetDrop>> list = Targets();
+  for (size_t i = 0; i < list.size(); ++i) {
+    const Ref<TransformTargetDrop>& slot = list[i];
+    if (!slot || slot->HasItem() || !InRange(item, slot->transform())) continue;
+    target = &slot->transform();
+    index = static_cast<int>(i);
+    return true;
+  }
+  if (list.empty() && trfDrop && InRange(item, *trfDrop)) {
+    target = trfDrop.get();
+    index = -1;
+    return true;
+  }
+  return false;
+}
+
+void DragItem_H::Place(Transform& target, int index) {
+  placed_ = true;
+  placedOn_ = &target;
+  if (index >= 0) Targets()[static_cast<size_t>(index)]->SetHasItem();
+  if (render) render->SetSortingOrder(LayerDrop);
+  Tween(Carried()).LocalMove(isNewCheck ? target.localPosition() : target.position(), kMoveSeconds);
+  Consume();
+  if (reportDone) Done();
+  OnPlaced(target, index);
+}
+
+void DragItem_H::Consume() {
+  switch (consume) {
+    case DragConsume::Touch:
+      if (touch) touch->ActiveFalse();
+      if (!touch && col) col->SetEnabled(false);
+      break;
+    case DragConsume::Collider:
+      if (col) col->SetEnabled(false);
+      break;
+    case DragConsume::Object:
+      Carried().gameObject().SetActive(false);
+      break;
+    case DragConsume::Nothing:
+      break;
+  }
+}
+
+void DragItem_H::Miss() {
+  Transform& t = Carried();
+  Tween(t).Rotate({0, 0, rotateBegin}, kMoveSeconds);
+  if (miss == DragMiss::GoHome) Tween(t).LocalMove({posBegin.x, posBegin.y, 0}, kMoveSeconds);
+  if (render) render->SetSortingOrder(resetLayerDrop);
+  OnMissed();
+}
+
+}  // namespace oj

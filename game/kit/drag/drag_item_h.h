@@ -1,0 +1,130 @@
+#pragma once
+// The drag item of the later levels: an object with its own press, drag and release that is
+// carried onto a drop target and placed there. Every member runs the same steps; a member states
+// only its values (targets, distances, orders, clips) and, where its level departs from the
+// steps, the knobs below or an override of the hooks.
+//
+//   press    grows to 1.1 over `pressSeconds`, straightens over 0.2 s, takes `LayerDrag` (and the
+//            "Item" layer with `itemLayer`), plays `clipPick` (else the random pick sound); the
+//            lifted variant jumps 1 up at once; `takeDepth` brings it in front of every earlier pick
+//   drag     every drag event moves it 0.9 of the way (carry.h) to the pointer (1 above it when lifted), on
+//            x and y, and on z towards 0 unless `keepZ`
+//   release  shrinks back over `pressSeconds`, plays `clipPut` (else the random put sound), tests
+//            the targets in list order, skipping those that hold an item: the first in range
+//            takes it
+//   hit      takes `LayerDrop`, moves over 0.2 s to the target (its world position, or its local
+//            one with `isNewCheck`), is consumed as `consume` says and, when `reportDone`, counts
+//   miss     turns back to its start angle over 0.2 s, restores its start order and goes home
+//            over 0.2 s, unless `miss` is StayWhereReleased
+//
+// Members driven by a touch source name it in `touch`; members without one take the engine's
+// pointer callbacks on their own collider, and with `ignoreWhileFrozen` drop them while play is
+// frozen or a dialog is open, as a touch source does.
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/input/pointer_handler.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/kit/drop/transform_target_drop.h"
+#include "game/kit/item/item_game.h"
+#include "game/kit/touch/touch_sprite_renderer.h"
+
+namespace oj {
+
+class Collider2D;
+
+OJ_ENUM(DragHitShape, Box, Round)
+OJ_ENUM(DragMiss, GoHome, StayWhereReleased)
+OJ_ENUM(DragConsume, Touch, Collider, Object, Nothing)
+
+class DragItem_H : public ItemGame, public PointerHandler {
+ public:
+  DESCRIBE(DragItem_H, ItemGame,
+           Optional(touch, render, col, clipPick, clipPut, LayerDrag, LayerDrop, trfDrop, trfDrops, distanceX,
+                    distanceY, distance, hitShape, miss, consume, isNewCheck, lifted, keepZ, takeDepth, itemLayer,
+                    pickFallback, localRotation, localHitTest, reportDone, ignoreWhileFrozen, pressSeconds))
+
+  static constexpr float kMoveSeconds = 0.2f;  // straightening, placing, turning back, going home
+  static constexpr Vec3 kLift{0, 1, 0};        // the lifted variant's rise above the pointer
+  static constexpr const char* kItemLayer = "Item";
+
+  // The state of the item.
+  bool held() const { return held_; }
+  bool placed() const { return placed_; }
+  // The target that took the item, or null.
+  Transform* placedOn() const { return placedOn_; }
+
+  void OnPointerDown(const PointerEvent& e) override;
+  void OnPointerDrag(const PointerEvent& e) override;
+  void OnPointerUp(const PointerEvent& e) override;
+
+  Ref<TouchSpriteRenderer> touch;  // the touch source; none: the item's own collider takes the pointer
+  Ref<SpriteRenderer> render;      // the sprite whose order (and layer) change
+  Ref<Collider2D> col;             // switched off when placed, with consume Collider
+  std::shared_ptr<AudioClip> clipPick;
+  std::shared_ptr<AudioClip> clipPut;
+  int LayerDrag = 0;                               // sorting order while held
+  int LayerDrop = 0;                               // sorting order once placed
+  Ref<Transform> trfDrop;                          // the one target
+  std::vector<Ref<TransformTargetDrop>> trfDrops;  // or several, tried in order, each with its has-item flag
+  float distanceX = 0.5f;                          // box test: half-width, units
+  float distanceY = 0.5f;                          // box test: half-height, units
+  float distance = 0.5f;                           // round test: radius, units
+  DragHitShape hitShape = DragHitShape::Box;
+  DragMiss miss = DragMiss::GoHome;
+  DragConsume consume = DragConsume::Touch;
+  bool isNewCheck = false;        // place at the target's local position instead of its world one
+  bool lifted = false;            // held 1 unit above the pointer
+  bool keepZ = false;             // drag leaves z alone instead of drawing it to 0
+  bool takeDepth = false;         // a press brings the item in front of every earlier pick
+  bool itemLayer = true;          // a press moves the sprite to the "Item" layer
+  bool pickFallback = true;       // without clips, play the random pick and put sounds
+  bool localRotation = false;     // the start angle is the local z angle instead of the world one
+  bool localHitTest = false;      // the hit test compares local positions instead of world ones
+  bool reportDone = true;         // a placed item counts for the level
+  bool ignoreWhileFrozen = true;  // pointer members: no input while play is frozen or a dialog is open
+  float pressSeconds = 0.1f;      // scale up on press and back on release
+
+  Vec3 posBegin{0, 0, 0};  // home, local, taken at start
+  float rotateBegin = 0;   // degrees in [0, 360), taken at start
+  int resetLayerDrop = 0;  // the sprite's order at start, restored on a miss
+
+ protected:
+  void Start() override;
+
+  // The steps; members override to add to them and call the base.
+  virtual void OnDown();
+  virtual void OnDrag();
+  virtual void OnUp();
+  // After a hit has placed the item on `target` (index into the target list, -1 for trfDrop).
+  virtual void OnPlaced(Transform& /*target*/, int /*index*/) {}
+  // After a miss.
+  virtual void OnMissed() {}
+  // Whether a press may pick the item up now (a member's own gate).
+  virtual bool CanPick() const { return true; }
+  // The targets, in the order they are tried; members that keep their own list override.
+  virtual std::span<Ref<TransformTargetDrop>> Targets() { return trfDrops; }
+
+  // The object that moves: the touch source's, else this one.
+  Transform& Carried();
+  // The pointer's world point (z 0) at its last event.
+  Vec3 PointerWorld() const;
+  // The first free target in range and its index in Targets() (-1 for trfDrop); false for a miss.
+  bool FindTarget(Transform*& target, int& index);
+  void Place(Transform& target, int index);
+  void Miss();
+
+ private:
+  Vec2 TestPoint(const Transform& t) const;
+  bool InRange(const Transform& item, const Transform& target) const;
+  void Consume();
+
+  bool held_ = false;
+  bool placed_ = false;
+  Transform* placedOn_ = nullptr;
+  Vec2 pointerScreen_{0, 0};
+};
+
+}  // namespace oj

@@ -1,0 +1,319 @@
+// The level families: the drag item's hit tests and targets, the touch tool's gate, the scratch
+// tool's finish at release, the mask painter's disc and bounds, the tracker and the published
+// phase controller.
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/scratch/scratch_shape.h"
+#include "game/kit/drag/drag_item_h.h"
+#include "game/kit/effects/emoji_control.h"
+#include "game/kit/item/tracker.h"
+#include "game/kit/paint/mask_painter.h"
+#include "game/kit/phase/phase_panel_controller.h"
+#include "game/kit/scratch/scratch_tool.h"
+#include "game/kit/touch/touch_tool.h"
+#include "tests/kit/kit_fixture.h"
+
+namespace oj::test {
+namespace {
+
+class FamiliesTest : public KitTest {
+ protected:
+  // Presses the item at `from`, puts it exactly at `at` and lets go there (the pointer's own
+  // release that follows finds the item let go already).
+  void DropExactly(GameObject& root, const std::string& item, Vec2 from, Vec2 at) {
+    Press(from);
+    Steps(1);
+    Place(root, item, at);
+    Release(root, item);
+    Release(at);
+  }
+};
+
+// A box test is inclusive on both axes; the targets are tried in list order and one that holds an
+// item is skipped even when it is the nearest.
+TEST_F(FamiliesTest, DragItemTakesTheFirstFreeTargetInRange) {
+  GameObject& root = Load(R"(
+name: root
+children:
+  - {name: near, at: [2, 2], TransformTargetDrop: {}}
+  - {name: far, at: [2.4, 2.2], TransformTargetDrop: {}}
+  - name: first
+    at: [-3, -5]
+    BoxCollider2D: {size: [1, 1]}
+    TouchSpriteRenderer: {}
+    DragItem_H: {touch: first, trfDrops: [near, far], distanceX: 0.5, distanceY: 0.25}
+  - name: second
+    at: [3, -5]
+    BoxCollider2D: {size: [1, 1]}
+    TouchSpriteRenderer: {}
+    DragItem_H: {touch: second, trfDrops: [near, far], distanceX: 0.5, distanceY: 0.25}
+)");
+  auto* first = Get<DragItem_H>(root, "first");
+  auto* second = Get<DragItem_H>(root, "second");
+  Count(first);
+  Count(second);
+
+  DropExactly(root, "first", {-3, -5}, {2.5f, 2.25f});  // exactly distanceX and distanceY from "near"
+  EXPECT_TRUE(first->placed());
+  EXPECT_EQ(first->placedOn(), &root.Find("near")->transform());
+  EXPECT_TRUE(Reported(first));
+
+  DropExactly(root, "second", {3, -5}, {2.1f, 2.1f});  // nearer "near", which is taken
+  EXPECT_EQ(second->placedOn(), &root.Find("far")->transform());
+  Seconds(0.3f);
+  EXPECT_NEAR(At(root, "second").x, 2.4f, 1e-4);
+  EXPECT_FALSE(Get<TouchSpriteRenderer>(root, "second")->enabled()) << "a placed item is consumed";
+}
+
+// A miss goes home, or stays where it was let go; a round test measures the distance.
+TEST_F(FamiliesTest, DragItemMissesGoHomeOrStay) {
+  GameObject& root = Load(R"(
+name: root
+children:
+  - {name: spot, at: [0, 4]}
+  - name: homing
+    at: [-3, -5]
+    turn: 30
+    BoxCollider2D: {size: [1, 1]}
+    TouchSpriteRenderer: {}
+    DragItem_H: {touch: homing, trfDrop: spot, hitShape: Round, distance: 1}
+  - name: staying
+    at: [3, -5]
+    BoxCollider2D: {size: [1, 1]}
+    TouchSpriteRenderer: {}
+    DragItem_H: {touch: staying, trfDrop: spot, hitShape: Round, distance: 1, miss: StayWhereReleased}
+)");
+  DropExactly(root, "homing", {-3, -5}, {0.8f, 4.8f});  // 1.13 away: outside the disc
+  Seconds(0.3f);
+  EXPECT_NEAR(At(root, "homing").x, -3, 1e-3);
+  EXPECT_NEAR(At(root, "homing").y, -5, 1e-3);
+  EXPECT_NEAR(root.Find("homing")->transform().eulerAngles().z, 30, 0.1);
+
+  DropExactly(root, "staying", {3, -5}, {2, 0});
+  Seconds(0.3f);
+  EXPECT_NEAR(At(root, "staying").x, 2, 1e-3);
+  DropExactly(root, "staying", {2, 0}, {0, 5});  // 1.0 away: on the edge of the disc
+  EXPECT_TRUE(Get<DragItem_H>(root, "staying")->placed());
+}
+
+// The lifted variant is held a unit above the finger; z decays towards 0 unless kept.
+TEST_F(FamiliesTest, DragItemFollowsTheFingerLiftedOrNot) {
+  GameObject& root = Load(R"(
+name: root
+children:
+  - name: flower
+    at: [0, -5, 3]
+    BoxCollider2D: {size: [1, 1]}
+    TouchSpriteRenderer: {}
+    DragItem_H: {touch: flower, lifted: true, trfDrop: flower}
+)");
+  Press({0, -5});
+  MoveTo({2, 0}, 20);
+  const Vec3 at = At(root, "flower");
+  EXPECT_NEAR(at.x, 2, 0.01);
+  EXPECT_NEAR(at.y, 1, 0.01);
+  EXPECT_NEAR(at.z, 0, 0.01);
+  Release({2, 0});
+}
+
+class ToolTest : public FamiliesTest {
+ protected:
+  GameObject& LoadTool(const std::string& tool) {
+    return Load(R"(
+name: root
+children:
+  - {name: lid, at: [4, 8], BoxCollider2D: {size: [1, 1]}, TouchSpriteRenderer: {}}
+  - {name: dirt, at: [0, 2], ScratchLayer: {brushSize: 1.5}, ScratchProgress: {}}
+  - name: tool
+    at: [0, -6]
+    BoxCollider2D: {size: [1, 1]}
+    TouchSpriteRenderer: {}
+    )" + tool + "\n");
+  }
+  void Shape(GameObject& root) {
+    ScratchShape shape;
+    shape.min = {-1, -1};
+    shape.max = {1, 1};
+    Get<ScratchLayer>(root, "dirt")->SetShape(shape);
+  }
+  void Scrub() {
+    for (float y = 1.0f; y <= 3.01f; y += 0.4f) {
+      MoveTo({-1.3f, y}, 3);
+      MoveTo({1.3f, y}, 3);
+    }
+  }
+};
+
+// A tool used before its gate is met goes home and draws the wrong-move reaction, even when it
+// never moved; the reaction is the level's (angry face, or a lost life).
+TEST_F(ToolTest, UnmetGateAtReleaseIsAWrongMove) {
+  auto* face = Make("face")->AddComponent<EmojiControl>();
+  GameObject& root = LoadTool("TouchTool: {touch: tool, touchRequirment: [lid]}");
+  Tap({0, -6});
+  EXPECT_TRUE(face->IsAngry);
+  EXPECT_FALSE(Get<TouchTool>(root, "tool")->finished());
+  EXPECT_NEAR(At(root, "tool").y, -6, 1e-3);
+
+  engine().Destroy(&root);
+  Steps(1);
+  LoadTool("TouchTool: {touch: tool, touchRequirment: [lid], wrongMove: ReduceLive}");
+  const int before = wrongMoves;
+  Tap({0, -6});
+  EXPECT_EQ(wrongMoves, before + 1);
+}
+
+// A wipe crosses its threshold while held and finishes only when it is let go; a tap on a
+// surface never wiped finishes nothing, since a wipe's progress starts at 0.
+TEST_F(ToolTest, ScratchToolFinishesAtTheReleaseAfterItsThreshold) {
+  GameObject& root = LoadTool(
+      "ScratchTool: {touch: tool, scratchCard: dirt, eraseProgress: dirt, progressClean: 0.9, trfCleaned: dirt, "
+      "setupDelay: -1}");
+  Shape(root);
+  auto* tool = Get<ScratchTool>(root, "tool");
+  auto* dirt = Get<ScratchLayer>(root, "dirt");
+  Count(tool);
+  Tap({0, -6});
+  Seconds(0.3f);
+  EXPECT_FALSE(tool->finished()) << "a tap is not a wipe";
+  EXPECT_FALSE(dirt->IsAction);
+
+  Press({0, -6});
+  EXPECT_TRUE(dirt->IsAction);
+  Scrub();
+  EXPECT_GE(tool->progress, 0.9f);
+  EXPECT_FALSE(tool->finished());
+  Release({1.3f, 3});
+  EXPECT_TRUE(tool->finished());
+  EXPECT_FALSE(dirt->IsAction);
+  EXPECT_FALSE(Shown(root, "dirt"));
+  EXPECT_FALSE(Get<TouchSpriteRenderer>(root, "tool")->enabled());
+}
+
+// A painting tool's surface is filled by the delayed set-up (real time); until then its progress
+// stands at 1 whatever the bare surface reports, and a release cannot finish it.
+TEST_F(ToolTest, RestoreToolWaitsForItsSetUp) {
+  GameObject& root = LoadTool(
+      "ScratchTool: {touch: tool, scratchCard: dirt, eraseProgress: dirt, mode: Restore, progressClean: 0.1, "
+      "setupDelay: 1}");
+  Shape(root);
+  auto* tool = Get<ScratchTool>(root, "tool");
+  Tap({0, -6});
+  EXPECT_FALSE(tool->finished());
+  EXPECT_EQ(tool->progress, 1.0f);
+  Seconds(1.1f);
+  EXPECT_EQ(Get<ScratchLayer>(root, "dirt")->mode, ScratchMode::Restore);
+  EXPECT_NEAR(tool->progress, 1.0f, 1e-4) << "filled and reported at once";
+  Press({0, -6});
+  Scrub();
+  Release({1.3f, 3});
+  EXPECT_TRUE(tool->finished());
+}
+
+class MaskPainterTest : public FamiliesTest {
+ protected:
+  // A 4 x 4 unit surface at the origin and a cloth, both at scale 1 under the root.
+  MaskPainter* LoadPainter(GameObject*& cloth) {
+    GameObject* peel = Make("peel");
+    auto* sprite = peel->AddComponent<SpriteRenderer>();
+    sprite->sprite = Sprite::Create(std::make_shared<Texture>(100, 100, Color::White()));  // 1 x 1 unit
+    peel->transform().SetLocalScale({4, 4, 1});
+    cloth = Make("cloth");
+    auto* painter = peel->AddComponent<MaskPainter>();
+    painter->dirtRenderer = sprite;
+    painter->cloth = &cloth->transform();
+    painter->threshold = 0.99f;
+    Steps(1);
+    return painter;
+  }
+};
+
+// The painter paints while its tool works inside the surface, stops at once outside it and goes
+// on when the tool comes back; a disc at the edge is clamped and its pixels count once.
+TEST_F(MaskPainterTest, PaintsOnlyInsideTheSurfaceAndCountsEachPixelOnce) {
+  GameObject* cloth = nullptr;
+  MaskPainter* painter = LoadPainter(cloth);
+  ASSERT_TRUE(painter->texture());
+  EXPECT_EQ(painter->totalPixels, 1024 * 1024);
+  EXPECT_EQ(painter->cleanPixels, 0);
+
+  painter->toolWorking = true;
+  Steps(1);
+  const int first = painter->cleanPixels;
+  EXPECT_GT(first, 30000) << "a disc of radius 102 flips about 32,700 pixels";
+  Steps(3);
+  EXPECT_EQ(painter->cleanPixels, first) << "painting the same place again counts nothing";
+
+  cloth->transform().SetLocalPosition({5, 0, 0});  // outside the surface's bounds
+  Steps(2);
+  EXPECT_EQ(painter->cleanPixels, first);
+  cloth->transform().SetLocalPosition({1, 1, 0});
+  Steps(1);
+  EXPECT_GT(painter->cleanPixels, first);
+
+  // At the corner every offset beyond the edge lands on an edge pixel: each counts once.
+  const int before = painter->cleanPixels;
+  const int flipped = painter->PaintDisc(1023, 1023);
+  EXPECT_EQ(painter->cleanPixels, before + flipped);
+  EXPECT_EQ(painter->PaintDisc(1023, 1023), 0);
+  EXPECT_GT(flipped, 0);
+  EXPECT_LT(flipped, 32700 / 4 + 300);
+
+  painter->Clear();
+  EXPECT_EQ(painter->cleanPixels, 0);
+  EXPECT_EQ(painter->texture()->Pixels()[0], (Rgba8{0, 0, 0, 255}));
+}
+
+// A tracker whose list is already empty ends on the first report; one with an effect shows it and
+// reports a second of game time later, once.
+TEST_F(FamiliesTest, TrackerEndsWhenItsListEmpties) {
+  auto* a = Make("a")->AddComponent<ItemGame>();
+  auto* b = Make("b")->AddComponent<ItemGame>();
+  auto* tracker = Make("tracker")->AddComponent<Tracker>();
+  GameObject* effect = Make("effect");
+  effect->SetActive(false);
+  tracker->itemGames = {a, b};
+  tracker->ending = TrackerEnding::EffectThenDoneLevel;
+  tracker->effect = &effect->transform();
+  Count(tracker);
+  Steps(1);
+  tracker->RemoveItem(a);
+  EXPECT_FALSE(effect->activeSelf());
+  tracker->RemoveItem(b);
+  tracker->RemoveItem(b);
+  EXPECT_TRUE(effect->activeSelf());
+  Seconds(0.9f);
+  EXPECT_FALSE(Reported(tracker));
+  Seconds(0.2f);
+  EXPECT_TRUE(Reported(tracker));
+
+  auto* empty = Make("empty")->AddComponent<Tracker>();
+  Count(empty);
+  Steps(1);
+  empty->RemoveItem(a);
+  EXPECT_TRUE(Reported(empty));
+}
+
+class TestPanels : public PhasePanels<TestPanels> {
+ public:
+  DESCRIBE(TestPanels, PhasePanels<TestPanels>)
+};
+
+// The controller is published from its wake and reads empty once it is destroyed; a slide takes
+// the finished panel out and the next one to x 0 over a second.
+TEST_F(FamiliesTest, PhasePanelsPublishAndSlide) {
+  GameObject* one = Make("one");
+  GameObject* two = Make("two");
+  two->transform().SetPosition({14.5f, 0, 0});
+  auto* panels = Make("panels")->AddComponent<TestPanels>();
+  EXPECT_EQ(TestPanels::Instance.get(), panels);
+  panels->SlidePhases(one->transform(), two->transform());
+  Seconds(1.05f);
+  EXPECT_NEAR(one->transform().position().x, PhasePanelController::kSlideOutX, 1e-3);
+  EXPECT_NEAR(two->transform().position().x, 0, 1e-3);
+  engine().Destroy(&panels->gameObject());
+  Steps(1);
+  EXPECT_FALSE(TestPanels::Instance);
+}
+
+}  // namespace
+}  // namespace oj::test
