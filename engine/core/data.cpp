@@ -2,6 +2,7 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <cstddef>
 
 #include "platform/storage/file_io.h"
@@ -102,7 +103,14 @@ DataNode LoadYamlFile(const std::string& path) {
     throw ContentError(
         path, file.error == platform::ReadError::TooLarge ? "is too large to be content" : "is not a regular file");
   }
-  return ParseYaml(*file.text, path);
+  const std::string& text = *file.text;
+  // Every content file ends its last line; one that stops part-way through a line has been cut
+  // short (an interrupted copy or save), and what is left of it may still parse.
+  if (!text.empty() && text.back() != '\n') {
+    const auto lines = std::count(text.begin(), text.end(), '\n') + 1;
+    throw ContentError(path + ":" + std::to_string(lines), "the file stops part-way through a line (cut short?)");
+  }
+  return ParseYaml(text, path);
 }
 
 }  // namespace oj

@@ -48,7 +48,12 @@ double WallClock::Now() const {
 // ---- Scene ----------------------------------------------------------------------------------
 
 Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
-Scene::~Scene() = default;
+Scene::~Scene() {
+  // A scene that goes while it still holds objects (one being built that failed half-way, or a
+  // staged one never shown) is torn down first, so that nothing queued for destruction, a start
+  // or a per-frame call is left pointing into it.
+  if (!objects_.empty() && !engine_->closing_) engine_->TearDown(*this);
+}
 
 GameObject* Scene::Find(std::string_view path) const {
   size_t slash = path.find('/');
@@ -95,6 +100,7 @@ Engine::Engine(EngineOptions options)
 }
 
 Engine::~Engine() {
+  closing_ = true;
   for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) TearDown(**it);
   scenes_.clear();
   scheduler_.reset();

@@ -207,6 +207,7 @@ class Engine {
   friend class Component;
   friend class GameObject;
   friend class Transform;
+  friend class Scene;
 
   // Puts a new system in its written place; a slot already taken is a programming error.
   void Enrol(System& system);
@@ -226,6 +227,7 @@ class Engine {
   std::vector<Component*> running_;  // components that get per-frame calls, in enabling order
   bool runningDirty_ = false;
   std::vector<Handled*> pendingDestroy_;
+  bool closing_ = false;  // the engine itself is going: scenes it still owns need no tear-down
   std::unordered_map<std::type_index, std::unique_ptr<System>> systems_;
   std::vector<System*> systemOrder_;
   std::uint64_t visualVersion_ = 1;

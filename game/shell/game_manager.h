@@ -66,6 +66,7 @@ class GameManager : public KernelLoadedView {
   void OnSplashDone(bool firstStart);
 
   std::unique_ptr<SceneLoad> async_;
+  std::string startScene_;  // the level scene the start opens
   bool started_ = false;
   bool splashDone_ = false;
   bool dataLoaded_ = false;  // GameConfig::Data holds the saved record
