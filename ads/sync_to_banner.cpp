@@ -1,54 +1,46 @@
-// A view that shows its own object and a background bar only while a banner is on screen, and
-// sizes the bar to the banner's height plus a margin, so the layout leaves room for it.
+#include "ads/sync_to_banner.h"
+
 #include "ads/ads_manager.h"
-#include "kernel/kernel.h"
+#include "engine/ui/ui_system.h"
 #include "kernel/ui_debug_log.h"
+#include "platform/device/device_info.h"
 
 namespace oj {
 
-class SyncToBanner : public KernelLoadedView {
- public:
-  DESCRIBE(SyncToBanner, KernelLoadedView, Optional(bannerUiBackground, addHeight, iosHomeButtonHeight, test),
-           Calls(Check))
-
-  void OnKernelLoaded() override {
-    auto* ads = Kernel::Resolve<AdsManager>();
-    if (!ads) return;
-    SetActive(ads->IsBannerShowing());
-    ads->onBannerShow.Action().Connect(this, [this](bool shown) {
-      UIDebugLog::Log(std::string("SyncToBanner: ") + (shown ? "True" : "False"), false, LogType::Service);
-      SetActive(shown);
-      UpdateSize();
-    });
-  }
-
-  void SetActive(bool value) {
-    gameObject().SetActive(value);
-    if (bannerUiBackground) bannerUiBackground->SetActive(value);
-  }
-
-  // The bar's height in banner units: the banner's layout height plus the margin.
-  void UpdateSize() { barHeight = AdsManager::BannerHeight + addHeight; }
-
-  void Check() {
-    if (auto* ads = Kernel::Resolve<AdsManager>()) SetActive(ads->IsBannerShowing());
+void SyncToBanner::OnKernelLoaded() {
+  auto* ads = Kernel::Resolve<AdsManager>();
+  if (!ads) return;
+  SetActive(ads->IsBannerShowing());
+  ads->onBannerShow.Action().Connect(this, [this](bool shown) {
+    UIDebugLog::Log(std::string("SyncToBanner: ") + (shown ? "True" : "False"), false, LogType::Service);
+    SetActive(shown);
     UpdateSize();
-  }
+  });
+}
 
-  bool HaveNotch() const { return false; }  // the desktop window has no cut-outs
-  float AddHeight() const { return addHeight; }
+void SyncToBanner::SetActive(bool value) {
+  gameObject().SetActive(value);
+  if (bannerUiBackground) bannerUiBackground->SetActive(value);
+}
 
-  Ref<GameObject> bannerUiBackground;  // the bar behind the banner; optional
-  float addHeight = 0;
-  float iosHomeButtonHeight = 100;  // not used on this platform
-  int test = 0;                     // not used
-  float barHeight = 0;              // the bar's current height
+void SyncToBanner::UpdateSize() { barHeight = AdsManager::BannerHeight + addHeight; }
 
- protected:
-  void Start() override {
-    KernelLoadedView::Start();
-    UpdateSize();
-  }
-};
+void SyncToBanner::Check() {
+  if (auto* ads = Kernel::Resolve<AdsManager>()) SetActive(ads->IsBannerShowing());
+  UpdateSize();
+}
+
+bool SyncToBanner::HaveNotch() const {
+  const auto* ui = engine().findSystem<UiSystem>();
+  if (!ui) return false;  // no screen to measure
+  const Vec2 size = ui->screenSize();
+  const platform::ScreenInfo screen = platform::QueryScreen(static_cast<int>(size.x), static_cast<int>(size.y));
+  return screen.safeArea.height < screen.height;
+}
+
+void SyncToBanner::Start() {
+  KernelLoadedView::Start();
+  UpdateSize();
+}
 
 }  // namespace oj

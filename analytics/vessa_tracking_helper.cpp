@@ -84,8 +84,7 @@ std::string VessaTrackingHelper::GetNetworkName(const std::string& fullNetworkNa
 
 void VessaTrackingHelper::CrossAppPromotionClick(const std::string& appId, const std::string& campaign,
                                                  const platform::TextPairs& parameters, bool go) {
-  (void)go;
-  platform::Sdks::Attribution().AttributeAndOpenStore(appId, campaign, parameters);
+  platform::Sdks::Attribution().AttributeAndOpenStore(appId, campaign, parameters, go);
   Log("AppsFlyer.attributeAndOpenStore(appId,campaign,parameters,go)");
 }
 

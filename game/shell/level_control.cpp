@@ -150,6 +150,7 @@ void LevelControl::CountDone(CountedItem* itemGame) {
   auto before = itemGames.size();
   std::erase_if(itemGames, [&](const Ref<CountedItem>& r) { return r.get() == itemGame; });
   if (itemGames.size() == before || !itemGames.empty()) return;
+  endedByItems_ = true;
   OnStopCountDown();
   if (LevelManager::Instance) LevelManager::Instance->OnWin([this] { WinStep(); });
 }

@@ -68,6 +68,9 @@ class LevelControl : public Behaviour {
   int PlayTime() const;
   // Finished-item reports held while play was frozen, counted when it resumes.
   int HeldReports() const { return static_cast<int>(held_.size()); }
+  // The level's own end has run: its last counted item reported done. A win given from outside
+  // (the skip popup) does not set it, and neither does a list that was empty from the start.
+  bool EndedByItems() const { return endedByItems_; }
   bool popupPending() const { return popupCall_ != 0; }
 
   int StartOrder() const override { return -100; }
@@ -93,6 +96,7 @@ class LevelControl : public Behaviour {
   CallId tick_ = 0;
   CallId popupCall_ = 0;
   std::vector<Ref<CountedItem>> held_;
+  bool endedByItems_ = false;
 };
 
 }  // namespace oj

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -10,6 +11,8 @@ namespace oj::platform {
 namespace {
 
 constexpr int kFallbackRefreshRate = 60;
+
+ScreenInsets screenInsets;  // none: a desktop window
 
 // "ko_KR.UTF-8" gives "ko"; "C", "POSIX" and empty texts give nothing.
 std::string LanguageOf(std::string locale) {
@@ -32,11 +35,15 @@ int SystemMemoryMegabytes() {
   return mb > 0 ? mb : 0;
 }
 
+void SetScreenInsets(ScreenInsets insets) { screenInsets = insets; }
+
 ScreenInfo QueryScreen(int drawableWidth, int drawableHeight) {
   ScreenInfo s;
   s.width = drawableWidth;
   s.height = drawableHeight;
-  s.safeArea = PixelRect{0, 0, drawableWidth, drawableHeight};
+  const ScreenInsets& in = screenInsets;
+  s.safeArea = PixelRect{in.left, in.top, std::max(0, drawableWidth - in.left - in.right),
+                         std::max(0, drawableHeight - in.top - in.bottom)};
   s.refreshRate = kFallbackRefreshRate;
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return s;
   int display = 0;

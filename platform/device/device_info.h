@@ -26,8 +26,17 @@ struct ScreenInfo {
   int refreshRate = 60;  // frames per second of the display
 };
 
-// The screen as the game sees it: the window's drawable size, with the whole of it safe on
-// screens without cut-outs, and the refresh rate of the display that shows the window.
+// What the screen's cut-outs (a notch, rounded corners, a home indicator) take from each edge,
+// in pixels. A desktop window has none.
+struct ScreenInsets {
+  int top = 0, bottom = 0, left = 0, right = 0;
+};
+// Sets the cut-outs that QueryScreen keeps out of the safe area (tests stand in for a phone's).
+void SetScreenInsets(ScreenInsets insets);
+
+// The screen as the game sees it: the window's drawable size, its safe area (the whole of it
+// less the cut-outs, so all of it on a desktop window), and the refresh rate of the display
+// that shows the window.
 ScreenInfo QueryScreen(int drawableWidth, int drawableHeight);
 
 // The system's language as a lower-case two- or three-letter code ("en", "ko", "ja", "vi"),

@@ -46,8 +46,9 @@ void LocalAttribution::LogAdRevenue(const std::string& monetizationNetwork, Medi
 }
 
 void LocalAttribution::AttributeAndOpenStore(const std::string& appId, const std::string& campaign,
-                                             const TextPairs& parameters) {
-  Write("attributeAndOpenStore", {{"appId", appId}, {"campaign", campaign}, {"parameters", PairsToJson(parameters)}});
+                                             const TextPairs& parameters, bool go) {
+  Write("attributeAndOpenStore",
+        {{"appId", appId}, {"campaign", campaign}, {"parameters", PairsToJson(parameters)}, {"go", go}});
 }
 
 void LocalAttribution::RecordCrossPromoteImpression(const std::string& appId, const std::string& campaign,

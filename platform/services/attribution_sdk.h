@@ -38,8 +38,9 @@ class AttributionSdk {
   virtual void SendEvent(const std::string& name, const TextPairs& values) = 0;
   virtual void LogAdRevenue(const std::string& monetizationNetwork, MediationNetwork mediation,
                             const std::string& currency, double revenue, const TextPairs& additional) = 0;
-  virtual void AttributeAndOpenStore(const std::string& appId, const std::string& campaign,
-                                     const TextPairs& parameters) = 0;
+  // Attributes a cross-promotion click; with `go` the store page of the promoted app opens too.
+  virtual void AttributeAndOpenStore(const std::string& appId, const std::string& campaign, const TextPairs& parameters,
+                                     bool go) = 0;
   virtual void RecordCrossPromoteImpression(const std::string& appId, const std::string& campaign,
                                             const TextPairs& parameters) = 0;
   // The SDK's own log call for listener notices.
@@ -59,8 +60,8 @@ class LocalAttribution final : public AttributionSdk, public StandIn {
   void SendEvent(const std::string& name, const TextPairs& values) override;
   void LogAdRevenue(const std::string& monetizationNetwork, MediationNetwork mediation, const std::string& currency,
                     double revenue, const TextPairs& additional) override;
-  void AttributeAndOpenStore(const std::string& appId, const std::string& campaign,
-                             const TextPairs& parameters) override;
+  void AttributeAndOpenStore(const std::string& appId, const std::string& campaign, const TextPairs& parameters,
+                             bool go) override;
   void RecordCrossPromoteImpression(const std::string& appId, const std::string& campaign,
                                     const TextPairs& parameters) override;
   void SdkLog(const std::string& method, const std::string& text) override;

@@ -241,5 +241,18 @@ TEST_F(ServicesTest, NotificationSwitchOffDoesNotRepeatItself) {
   EXPECT_TRUE(firebase->IsNotificationDisable());
 }
 
+TEST_F(ServicesTest, ACrossPromotionClickHandsItsStoreChoiceToTheAttributionPlatform) {
+  VessaTrackingHelper::CrossAppPromotionClick("com.example.other", "house", {{"from", "home"}}, true);
+  VessaTrackingHelper::CrossAppPromotionClick("com.example.other", "house", {}, false);
+  std::vector<platform::OrderedJson> clicks;
+  for (auto& e : platform::Journal::ReadFile(sdks().attribution.journal().path()))
+    if (e["call"] == "attributeAndOpenStore") clicks.push_back(e);
+  ASSERT_EQ(clicks.size(), 2u);
+  EXPECT_EQ(clicks[0]["appId"], "com.example.other");
+  EXPECT_EQ(clicks[0]["campaign"], "house");
+  EXPECT_EQ(clicks[0]["go"], true);
+  EXPECT_EQ(clicks[1]["go"], false);
+}
+
 }  // namespace
 }  // namespace oj::test

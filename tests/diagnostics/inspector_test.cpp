@@ -1,5 +1,6 @@
 #include "diagnostics/vessa_sdk_inspector.h"
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -170,6 +171,39 @@ TEST_F(InspectorTest, TheListIsDownloadedOnceWhenItArrivesAndAgainWhenItFailed) 
   Await(rows);
   EXPECT_EQ(hits, 2) << "the list is kept once it arrived";
   EXPECT_EQ(rows.value().size(), 3u);
+}
+
+TEST_F(InspectorTest, EachValidationAsksForTheProjectOnceAndForTheListUntilItArrives) {
+  // The server answers on its own thread.
+  std::atomic<int> projectHits = 0, listHits = 0, otherHits = 0;
+  std::atomic<bool> listThere = false;
+  const std::string list = R"([{"name": "Sdk", "classesName": ["com.example.Sdk"]}])";
+  LoopbackServer server([&](const std::string& p) {
+    if (p.rfind("/public/gcp/project_id?app_id=com.oddjobs.test", 0) == 0) {
+      ++projectHits;
+      return HttpAnswer(200, R"({"gcloud_proj_id": "odd-jobs-7"})");
+    }
+    if (p == kListPath) {
+      ++listHits;
+      return listThere ? HttpAnswer(200, list) : HttpAnswer(404, "missing");
+    }
+    ++otherHits;
+    return HttpAnswer(404, "no such path " + p);
+  });
+  Hosts(server);
+  ExpectErrors();  // the failed download is an error line
+  struct Round {
+    bool listThere;
+    int projectHits, listHits;
+  } rounds[] = {{false, 1, 1}, {true, 2, 2}, {true, 3, 2}, {true, 4, 2}};
+  for (const Round& r : rounds) {
+    listThere = r.listThere;
+    auto rows = inspector().Validate();
+    Await(rows);
+    EXPECT_EQ(projectHits, r.projectHits);
+    EXPECT_EQ(listHits, r.listHits);
+  }
+  EXPECT_EQ(otherHits, 0);
 }
 
 TEST_F(InspectorTest, AListThatIsNotAnArrayFailsTheValidationKeepingTheProjectRow) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/common/level34_vim.h"
+#include "game/levels/level043/level34_phase1.h"
 #include "game/levels/level043/level43_scrubbing.h"
 #include "game/levels/level043/level43_shower.h"
 #include "tests/levels/level_scene_fixture.h"
@@ -17,10 +18,11 @@ class Level043Test : public test::LevelSceneTest {
   void SetUp() override {
     LevelSceneTest::SetUp();
     LoadLevel("Level43");
-    brush = Object("brush")->GetComponent<Level43_Scrubbing>();
+    brush = Object("tools/brush")->GetComponent<Level43_Scrubbing>();
+    steps = Object("steps")->GetComponent<Level34_Phase1>();
     shower = Object("shower")->GetComponent<Level43_Shower>();
     foam = Object("tub/foam")->GetComponent<ScratchLayer>();
-    ASSERT_TRUE(brush && shower && foam);
+    ASSERT_TRUE(brush && steps && shower && foam);
   }
 
   // Presses the tool, sweeps it across the tub and lets go.
@@ -34,21 +36,46 @@ class Level043Test : public test::LevelSceneTest {
   void Lift(Vec2 at) { Pointer(EventKind::PointerUp, at, 20); }
 
   Level43_Scrubbing* brush = nullptr;
+  Level34_Phase1* steps = nullptr;
   Level43_Shower* shower = nullptr;
   ScratchLayer* foam = nullptr;
 };
+
+// The brush waits off the screen until the gel, the first phase's one task, is put away; then it
+// slides in within a second. A used touch that is not the phase's task brings nothing in.
+TEST_F(Level043Test, TheBrushSlidesInOnceTheGelIsPutAway) {
+  const float waiting = At("tools/brush").x;
+  EXPECT_GT(waiting, 7.2f) << "the brush shows before the gel is used";
+  steps->EndPhase2(brush->touch);
+  Steps(70);
+  EXPECT_FLOAT_EQ(At("tools/brush").x, waiting);
+
+  auto* gel = Object("gel")->GetComponent<Level34_Vim>();
+  for (auto& blob : gel->trfVimWater) blob->SetPosition(gel->trfCenter->position());
+  Pointer(EventKind::PointerDown, At("gel"), 8);
+  EXPECT_TRUE(Shown("gel"));
+  Steps(70);
+  EXPECT_FLOAT_EQ(At("tools/brush").x, waiting) << "nothing slides before the lift";
+  Lift(At("gel"));
+  EXPECT_FALSE(Shown("gel"));
+  EXPECT_TRUE(steps->touchDone.empty());
+  Steps(61);
+  EXPECT_NEAR(At("tools/brush").x, 1.9f, 1e-3f);
+}
 
 // Each tool works only in its own stroke: the brush moves while the gel is still out but paints
 // no foam, and the shower runs its water before the scrub is done but washes nothing; neither
 // is used up.
 TEST_F(Level043Test, EachToolWorksOnlyInItsTurn) {
+  steps->NextPhase();  // the brush in early, with the gel still out
   Steps(kFoamReadyFrames);
+  ASSERT_NEAR(At("tools/brush").x, 1.9f, 1e-3f);
   ASSERT_FLOAT_EQ(foam->ErasedFraction(), 1.0f);  // filled for painting: no foam yet
 
-  Sweep("brush");
+  Sweep("tools/brush");
   EXPECT_FLOAT_EQ(foam->ErasedFraction(), 1.0f);
   Lift({4.0f, 0.4f});
-  EXPECT_TRUE(Shown("brush"));
+  EXPECT_TRUE(Shown("tools/brush"));
   EXPECT_TRUE(brush->touch->enabled());
 
   Sweep("shower");
@@ -95,15 +122,15 @@ TEST_F(Level043Test, GelSoapsOneSpotAStepAndLeavesOnlyOnTheLift) {
 TEST_F(Level043Test, StrokesFinishAtTheirThresholdsOnRelease) {
   Object("gel")->SetActive(false);
   brush->touch->eventOnMouseUp.Raise();
-  EXPECT_TRUE(Shown("brush"));
+  EXPECT_TRUE(Shown("tools/brush"));
   Steps(kFoamReadyFrames);
 
   brush->OnProgress(0.06f);
   brush->touch->eventOnMouseUp.Raise();
-  EXPECT_TRUE(Shown("brush"));
+  EXPECT_TRUE(Shown("tools/brush"));
   brush->OnProgress(0.05f);
   brush->touch->eventOnMouseUp.Raise();
-  EXPECT_FALSE(Shown("brush"));
+  EXPECT_FALSE(Shown("tools/brush"));
   EXPECT_FALSE(brush->touch->enabled());
   // The shower takes over a foam-covered tub with the grime gone beneath.
   EXPECT_EQ(foam->mode, ScratchMode::Erase);

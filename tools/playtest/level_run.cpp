@@ -1,5 +1,7 @@
 #include "tools/playtest/level_run.h"
 
+#include <algorithm>
+
 #include "engine/content/scenes.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
@@ -14,18 +16,21 @@ namespace oj::playtest {
 
 namespace {
 constexpr float kOpenTimeout = 20;  // seconds for start-up, splash and wipe
-constexpr float kWinTimeout = 15;   // seconds from the last gesture to the win
 constexpr int kFramesPerSecond = 60;
 }  // namespace
 
-int ItemsLeft() {
-  LevelControl* lc = LevelControl::Instance.get();
-  return lc ? lc->GetCountItem() : -1;
-}
-
 bool LevelWon() {
   LevelControl* lc = LevelControl::Instance.get();
-  return lc && lc->GetCountItem() == 0;
+  return lc && lc->EndedByItems();
+}
+
+std::string ItemsLeftText() {
+  LevelControl* lc = LevelControl::Instance.get();
+  if (!lc) return "no level controller runs";
+  std::string names;
+  for (const Ref<CountedItem>& item : lc->itemGames)
+    if (item) names += (names.empty() ? ": " : ", ") + item->gameObject().Path();
+  return std::to_string(lc->GetCountItem()) + " counted items left" + names;
 }
 
 void WaitForLevel(Harness& h, const std::string& scene) {
@@ -69,9 +74,12 @@ bool IsGesture(const Step& s) {
 void PlayToWin(Harness& h, Player& player, const std::vector<Step>& steps,
                const std::function<void(const Step&)>& afterGesture) {
   if (steps.empty()) throw StepFailed(h.scene() + ": no walkthrough");
+  // Waits and pictures alone never win: a win needs the player's own moves.
+  if (std::none_of(steps.begin(), steps.end(), IsGesture))
+    throw StepFailed(steps.front().where + ": the walkthrough has no gesture (tap, drag, hold or rub)");
   ConsoleCapture capture;
   size_t last = steps.size() - 1;
-  while (last > 0 && !IsGesture(steps[last])) --last;
+  while (!IsGesture(steps[last])) --last;
   // With --shots: a picture at the start, after each gesture and at the win (Shot does nothing
   // without the option).
   h.Shot("start");
@@ -87,11 +95,12 @@ void PlayToWin(Harness& h, Player& player, const std::vector<Step>& steps,
     }
   }
   // The waits and pictures after the last gesture play as written, as `script` plays them, so a
-  // hint picture shows the solved scene before an outro carries it away; only then the win.
-  for (int f = 0; f < kWinTimeout * kFramesPerSecond && !LevelWon(); ++f) h.Frame();
+  // hint picture shows the solved scene before an outro carries it away; then the level must end
+  // by its own last report within kEndSeconds.
+  for (int f = 0; f < kEndSeconds * kFramesPerSecond && !LevelWon(); ++f) h.Frame();
   if (!LevelWon())
-    throw StepFailed(steps[last].where + ": not won after the last gesture; " + std::to_string(ItemsLeft()) +
-                     " counted items left");
+    throw StepFailed(steps[last].where + ": the level has not ended " + std::to_string(int(kEndSeconds)) +
+                     " s after the walkthrough; " + ItemsLeftText());
   h.Shot("win");
 }
 
