@@ -8,6 +8,13 @@
 
 namespace oj {
 
+DataNode::DataNode() = default;
+DataNode::DataNode(const DataNode&) = default;
+DataNode::DataNode(DataNode&&) noexcept = default;
+DataNode& DataNode::operator=(const DataNode&) = default;
+DataNode& DataNode::operator=(DataNode&&) noexcept = default;
+DataNode::~DataNode() = default;
+
 const DataNode* DataNode::Get(std::string_view key) const {
   for (auto& [k, v] : map)
     if (k == key) return &v;

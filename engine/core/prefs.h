@@ -48,6 +48,7 @@ class Prefs {
 class PrefsSaver : public System {
  public:
   explicit PrefsSaver(Engine&) {}
+  SystemOrder order() const override { return SystemOrder::Saving; }
   void OnEndOfFrame() override;
 
  private:

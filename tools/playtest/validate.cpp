@@ -1,5 +1,6 @@
-// `validate`: every scene loads on a bare engine without an error, and every level counts
-// something, so that it can only end by being played.
+// `validate`: every scene loads on a bare engine without an error, every level counts
+// something, so that it can only end by being played, and every level keeps readable, drawn
+// pictures (its thumbnail and its hint).
 #include <string>
 
 #include "engine/content/scenes.h"
@@ -8,6 +9,7 @@
 #include "engine/core/log.h"
 #include "game/shell/level_control.h"
 #include "tools/playtest/commands.h"
+#include "tools/playtest/pictures.h"
 
 namespace oj::playtest {
 
@@ -41,6 +43,9 @@ int Validate(const Options& o) {
       problem = e.what();
     }
     if (problem.empty() && !capture.Errors().empty()) problem = capture.Errors().front();
+    const bool level = name.rfind("Level", 0) == 0, special = name.rfind("SPCLV", 0) == 0;
+    if (problem.empty() && (level || special))
+      problem = LevelPicturesProblem(Scenes::FileOf(name).parent_path(), special);
     failures += ReportScene(name, problem);
   }
   return failures;
