@@ -10,6 +10,7 @@ namespace oj::playtest {
 
 std::string Usage() {
   return "usage: playtest COMMAND [SCENE...] [--seed N] [--size WxH] [--content DIR] [--shots DIR] [--gestures N]\n"
+         "       playtest bench --sprites [--size WxH]\n"
          "commands: validate, win, interrupt, leave, monkey, campaign, script FILE, pictures, hints, bench\n";
 }
 
@@ -51,6 +52,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       auto v = value();
       if (!v || std::sscanf(v->c_str(), "%d", &o.gestures) != 1 || o.gestures < 1)
         return fail("--gestures needs a count");
+    } else if (a == "--sprites" && o.command == "bench") {
+      o.spritesOnly = true;
     } else if (a == "--content") {
       auto v = value();
       if (!v) return fail("--content needs a folder");
