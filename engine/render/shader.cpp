@@ -11,19 +11,22 @@ namespace oj {
 
 namespace {
 
-// The vertex stage every shader shares, with how the tint reaches the fragment stage as TINT.
+// The vertex stage every shader shares, with how the tint reaches the fragment stage as TINT;
+// none when the fragment stage takes no tint, so that no pixel interpolates one.
 std::string VertexStage(const char* tint) {
-  return std::string("#version 300 es\n#define TINT ") + tint + R"(
+  const std::string v_color = tint ? "out vec4 v_color;\n" : "";
+  const std::string set = tint ? std::string("  v_color = ") + tint + ";\n" : "";
+  return R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 uniform mat4 u_viewProjection;
 out vec2 v_uv;
-out vec4 v_color;
-void main() {
+)" + v_color +
+         R"(void main() {
   v_uv = a_uv;
-  v_color = TINT;
-  gl_Position = u_viewProjection * vec4(a_position, 1.0);
+)" + set +
+         R"(  gl_Position = u_viewProjection * vec4(a_position, 1.0);
 }
 )";
 }
@@ -36,6 +39,11 @@ const std::string& StandardVertex() {
 // The sprite shaders' own: the tint is premultiplied once a vertex rather than once a pixel.
 const char* SpriteVertex() {
   static const std::string s = VertexStage("vec4(a_color.rgb * a_color.a, a_color.a)");
+  return s.c_str();
+}
+// Untinted sprites': no tint at all.
+const char* PlainVertex() {
+  static const std::string s = VertexStage(nullptr);
   return s.c_str();
 }
 
@@ -127,7 +135,7 @@ std::shared_ptr<Shader> Shader::Find(const std::string& name) {
   if (name == "sprite") {
     s = std::make_shared<Shader>(name, kSprite, SpriteVertex());
   } else if (name == "sprite-plain") {
-    s = std::make_shared<Shader>(name, kSpritePlain, SpriteVertex());
+    s = std::make_shared<Shader>(name, kSpritePlain, PlainVertex());
   } else if (name == "sprite-straight") {
     s = std::make_shared<Shader>(name, kSpriteStraight, SpriteVertex());
   } else if (name == "stencil") {
