@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The unit tests and random play under the address and undefined-behaviour sanitizers, with any
-# report failing the run (./check runs it when OJ_CHECK_SANITIZERS=1): every unit test, and
+# report failing the run (./check runs it when OJ_CHECK_SANITIZERS=1): every unit test, forty
+# content mutations validated, and
 # `playtest monkey` (500 gestures, seed 7) on one share of the scenes. The share turns with each commit
 # (the commit count modulo OJ_SANITIZE_SHARES, 3 by default), so that any run of that many
 # consecutive commits has covered every scene. OJ_SANITIZE_SHARE=N picks a share by hand and
@@ -24,6 +25,10 @@ cmake --preset sanitize -B "$build" -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g0" -DCMAKE_C_
 cmake --build "$build" -j "$jobs" --target oj_tests playtest
 
 ctest --test-dir "$build" -j "$jobs" --output-on-failure
+
+# Content refused part-way through its load, many ways over: what was built of it must go
+# without touching freed memory.
+"$build/playtest" mutate --seed 5 --mutations 40 --plays 0 | tail -n 12
 
 validated=$("$build/playtest" validate) || {
   printf '%s\n' "$validated"

@@ -1,6 +1,9 @@
 #include "engine/animation/animation_clip.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 
@@ -112,10 +115,19 @@ CallArg ReadEventArg(const DataNode& n) {
   if (s == "true") return true;
   if (s == "false") return false;
   char* end = nullptr;
+  errno = 0;
   long i = std::strtol(s.c_str(), &end, 10);
-  if (!s.empty() && *end == 0) return static_cast<int>(i);
+  if (!s.empty() && *end == 0) {
+    // A whole number that does not fit is a mistake, not text.
+    if (errno == ERANGE || i < INT32_MIN || i > INT32_MAX) ThrowBadValue(n, "a whole number that fits");
+    return static_cast<int>(i);
+  }
+  errno = 0;
   float f = std::strtof(s.c_str(), &end);
-  if (!s.empty() && *end == 0) return f;
+  if (!s.empty() && *end == 0) {
+    if (errno == ERANGE || !std::isfinite(f)) ThrowBadValue(n, "a finite number");
+    return f;
+  }
   return s;
 }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
@@ -46,7 +48,12 @@ double WallClock::Now() const {
 // ---- Scene ----------------------------------------------------------------------------------
 
 Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
-Scene::~Scene() = default;
+Scene::~Scene() {
+  // A scene that goes while it still holds objects (one being built that failed half-way, or a
+  // staged one never shown) is torn down first, so that nothing queued for destruction, a start
+  // or a per-frame call is left pointing into it.
+  if (!objects_.empty() && !engine_->closing_) engine_->TearDown(*this);
+}
 
 GameObject* Scene::Find(std::string_view path) const {
   size_t slash = path.find('/');
@@ -93,6 +100,7 @@ Engine::Engine(EngineOptions options)
 }
 
 Engine::~Engine() {
+  closing_ = true;
   for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) TearDown(**it);
   scenes_.clear();
   scheduler_.reset();
@@ -246,6 +254,15 @@ void Engine::Destroy(Component* component) {
   pendingDestroy_.push_back(component);
 }
 
+void Engine::Enrol(System& system) {
+  const SystemOrder slot = system.order();
+  auto at =
+      std::find_if(systemOrder_.begin(), systemOrder_.end(), [slot](const System* s) { return s->order() >= slot; });
+  if (at != systemOrder_.end() && (*at)->order() == slot)
+    throw std::logic_error("two systems take the frame slot " + std::to_string(static_cast<int>(slot)));
+  systemOrder_.insert(at, &system);
+}
+
 void Engine::QueueStart(Component* c) {
   c->startQueued_ = true;
   pendingStarts_.push_back(c);
@@ -294,9 +311,14 @@ void Engine::Step() {
   time_.realTime += kFixedStep;
   time_.time += time_.delta;
 
-  // By index: a system may be made during another's phase (a component enabled by a tween).
+  // A system may be made during another's turn (a component enabled by a tween): it goes to its
+  // own slot, and takes this phase's turn when that slot is still to come.
   auto eachSystem = [this](void (System::*hook)()) {
-    for (size_t i = 0; i < systemOrder_.size(); ++i) (systemOrder_[i]->*hook)();
+    for (size_t i = 0; i < systemOrder_.size(); ++i) {
+      System* s = systemOrder_[i];
+      (s->*hook)();
+      i = static_cast<size_t>(std::find(systemOrder_.begin(), systemOrder_.end(), s) - systemOrder_.begin());
+    }
   };
   auto each = [this](void (Component::*hook)(), const char* name) {
     // New components enabled during the pass wait for the next frame.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 
@@ -78,7 +79,8 @@ float ParseFloat(const DataNode& n) {
   char* end = nullptr;
   errno = 0;
   float v = std::strtof(s, &end);
-  if (end == s || *end || errno == ERANGE) ThrowBadValue(n, "a number");
+  // NaN and the infinities parse, but no field means them: a typo'd "nan" or "1e99" is refused.
+  if (end == s || *end || errno == ERANGE || !std::isfinite(v)) ThrowBadValue(n, "a number");
   return v;
 }
 

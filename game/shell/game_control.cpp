@@ -9,6 +9,7 @@
 #include "game/shell/module.h"
 #include "game/shell/popup_load_scene.h"
 #include "game/shell/sound_manager.h"
+#include "game/shell/ui/level_open_notice.h"
 #include "game/shell/ui/ui_control.h"
 #include "game/shell/ui/ui_main_menu.h"
 #include "kernel/kernel.h"
@@ -33,6 +34,18 @@ void GameControl::GoToHome() {
     while (root->parent()) root = root->parent();
     root->gameObject().SetActive(false);
   }
+}
+
+void GameControl::LevelNotOpened() {
+  isGamePlay = false;
+  if (LevelManager::Instance) LevelManager::Instance->PendingGame = true;
+  GoToHome();
+  // A scene that came up without its controller has nothing that GoToHome would put to sleep.
+  const bool withLevel = LevelManager::Instance && LevelManager::Instance->currentLevel;
+  Scene& active = engine().activeScene();
+  if (!withLevel && !active.persistent() && LevelNumberOf(active.name()) > 0)
+    for (Transform* root : std::vector<Transform*>(active.roots())) root->gameObject().SetActive(false);
+  if (LevelOpenNotice::Instance) LevelOpenNotice::Instance->Tell();
 }
 
 void GameControl::NextLevel() {

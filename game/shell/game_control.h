@@ -10,7 +10,7 @@ namespace oj {
 
 class GameControl : public Singleton<GameControl> {
  public:
-  DESCRIBE(GameControl, Behaviour, Optional(textureCapture), Calls(GoToHome, NextLevel))
+  DESCRIBE(GameControl, Behaviour, Optional(textureCapture), Calls(GoToHome, NextLevel, LevelNotOpened))
 
   // A level is being played: touch sources and scripts test it; the win and lose steps clear it.
   bool isGamePlay = false;
@@ -22,6 +22,10 @@ class GameControl : public Singleton<GameControl> {
   // Loads the first never-opened level from this one on, else the first unfinished one, else
   // a random level.
   void NextLevel();
+  // A level that could not be opened (damaged or missing content): the player goes home and is
+  // told so; progress stays as it was, and whatever was built of the level sleeps behind the
+  // home screen until the next level replaces it.
+  void LevelNotOpened();
 
  protected:
   void Start() override;

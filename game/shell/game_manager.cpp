@@ -27,6 +27,7 @@ constexpr float kSplashEndDelay = 0.5f;   // real seconds from the splash's end 
 constexpr float kDelayActionSeconds = 1;  // real seconds
 constexpr int kSpecialBase = 10000;       // "ChooseLevel" of special level k is 10000 + k
 constexpr int kStarBatch = 10;            // the star count reads this many keys a frame
+constexpr int kControllerFrames = 10;     // frames a shown level has to start its controller
 
 // Progress values that are not whole numbers (a hand-edited file) read as their defaults; say so.
 void WarnUnreadablePrefs(int levels, int specials) {
@@ -84,8 +85,8 @@ Routine GameManager::StartRoutine() {
   WarnUnreadablePrefs(LevelCount(), SpecialCount());
   VessaPollaviAdsManager::TimeGapInter = Module::NowText();
 
-  const std::string scene = SceneForChoice(Prefs::GetInt("ChooseLevel", 0), LevelCount(), SpecialCount());
-  async_ = std::make_unique<SceneLoad>(engine().system<Scenes>().LoadAsync(scene, false));
+  startScene_ = SceneForChoice(Prefs::GetInt("ChooseLevel", 0), LevelCount(), SpecialCount());
+  async_ = std::make_unique<SceneLoad>(engine().system<Scenes>().LoadAsync(startScene_, false));
 
   if (Prefs::GetInt("Level0", 0) == 0) Prefs::SetInt("Level0", 1);
 
@@ -123,10 +124,17 @@ void GameManager::OnSplashDone(bool firstStart) {
 Routine GameManager::AfterSplash(bool firstStart) {
   co_await RealSeconds(kSplashEndDelay);
   // On a slow load the level may not have started yet: wait until its controller has
-  // registered, so there is a level to start or to hide.
-  co_await Until(
-      [this] { return (!async_ || async_->Done()) && LevelManager::Instance && LevelManager::Instance->currentLevel; });
+  // registered, so there is a level to start or to hide. A level that cannot be opened never
+  // registers: the game goes home instead of waiting for it.
+  co_await Until([this] { return !async_ || async_->Done(); });
+  auto up = [] { return LevelManager::Instance && LevelManager::Instance->currentLevel; };
+  for (int f = 0; f < kControllerFrames && !up(); ++f) co_await NextFrame();
   splashDone_ = true;
+  if (!up()) {
+    LogError(Scenes::FileOf(startScene_).string() + ": the level's controller never started");
+    if (GameControl::Instance) GameControl::Instance->LevelNotOpened();
+    co_return;
+  }
   LevelControl& level = *LevelManager::Instance->currentLevel;
   if (firstStart || !Module::CheckNewDay(GameConfig::Data.StartGame)) {
     level.CallStart();
@@ -138,8 +146,10 @@ Routine GameManager::AfterSplash(bool firstStart) {
 }
 
 void GameManager::LoadingDataConfig() {
-  LoadDataConfig();
+  const bool repaired = LoadDataConfig();
   dataLoaded_ = true;
+  lastSaved_ = GameConfig::Data;
+  if (repaired) SaveData();  // the sound record replaces the damage at once
   if (BandManager::Instance) BandManager::Instance->OnEventMusic();
 }
 
@@ -217,7 +227,12 @@ void GameManager::SaveData() {
   // then would overwrite the player's settings. Without a data folder (a run on an in-memory
   // store) there is nowhere to keep the file.
   if (!dataLoaded_ || Prefs::DataFolder().empty()) return;
+  lastSaved_ = GameConfig::Data;
   CustomFile::Save(GameConfig::Data, "Config", "DataConfig");
+}
+
+void GameManager::LateUpdate() {
+  if (dataLoaded_ && GameConfig::Data != lastSaved_) SaveData();
 }
 
 void GameManager::CountDownTime() {

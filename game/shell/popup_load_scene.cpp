@@ -6,6 +6,7 @@
 #include "engine/core/prefs.h"
 #include "engine/render/cover_overlay.h"
 #include "engine/tween/tween.h"
+#include "game/shell/game_control.h"
 #include "game/shell/level_control.h"
 #include "game/shell/level_manager.h"
 #include "game/shell/module.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr float kOpenPause = 1;      // real seconds between activation and the opening wipe
 constexpr int kSpecialBase = 10000;  // "ChooseLevel" of special level k
 constexpr float kHeldProgress = 0.9f;
+constexpr int kControllerFrames = 10;  // frames a shown level has to start its controller
 }  // namespace
 
 void Popup_LoadScene::Awake() {
@@ -65,6 +67,7 @@ void Popup_LoadScene::CallStart(int Level) {
   int choose = 0;
   std::string scene = SceneFor(Level, false, &choose);
   Begin();
+  chosenBefore_ = Prefs::HasKey("ChooseLevel") ? std::optional<int>(Prefs::GetInt("ChooseLevel")) : std::nullopt;
   Prefs::SetInt("ChooseLevel", choose);
   Run(Load(scene));
 }
@@ -74,6 +77,7 @@ void Popup_LoadScene::CallStartSPC(int Level) {
   int choose = 0;
   std::string scene = SceneFor(Level, true, &choose);
   Begin();
+  chosenBefore_ = Prefs::HasKey("ChooseLevel") ? std::optional<int>(Prefs::GetInt("ChooseLevel")) : std::nullopt;
   Prefs::SetInt("ChooseLevel", choose);
   Run(Load(scene));
 }
@@ -98,14 +102,39 @@ Routine Popup_LoadScene::Load(std::string scene) {
   // The old level was still up a moment ago and held its own assets; now that it has gone, they
   // go too, so that only one level's art stays in memory.
   Resources::UnloadUnused();
-  if (!load.failed()) {
+  bool opened = !load.failed();
+  if (opened) {
     if (UIControl::Instance) UIControl::Instance->CallStart();
     if (UIMainMenu::Instance) UIMainMenu::Instance->OnHide();
+    co_await AwaitController(scene, &opened);
   }
+  // Behind the closed wipe, a level that could not be opened gives way to the home screen.
+  if (!opened) NotOpened();
   co_await RealSeconds(kOpenPause);
   co_await Tween(Accessor<float>{[this] { return Brush(); }, [this](float v) { SetBrush(v); }})
       .To(kBrushOpen, kWipeSeconds);
-  Opened();
+  if (opened) {
+    Opened();
+  } else {
+    running_ = false;
+    gameObject().SetActive(false);
+  }
+}
+
+Routine Popup_LoadScene::AwaitController(std::string scene, bool* opened) {
+  auto up = [] { return LevelManager::Instance && LevelManager::Instance->currentLevel; };
+  for (int f = 0; f < kControllerFrames && !up(); ++f) co_await NextFrame();
+  *opened = up();
+  if (!*opened) LogError(Scenes::FileOf(scene).string() + ": the level's controller never started");
+}
+
+void Popup_LoadScene::NotOpened() {
+  if (chosenBefore_) {
+    Prefs::SetInt("ChooseLevel", *chosenBefore_);
+  } else {
+    Prefs::DeleteKey("ChooseLevel");
+  }
+  if (GameControl::Instance) GameControl::Instance->LevelNotOpened();
 }
 
 Routine Popup_LoadScene::LoadTest(std::string scene) {

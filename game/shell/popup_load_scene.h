@@ -5,6 +5,7 @@
 // countdown then waits for the first touch. It also records the level being loaded as the one
 // to reopen at the next start. Requests made while a load runs are ignored.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,16 @@ class Popup_LoadScene : public Behaviour {
   float Brush() const;
   void SetBrush(float v);
 
+  // After a level's scene is shown: whether its controller has come up (it registers when it
+  // starts); a scene without one is a level that could not be opened.
+  Routine AwaitController(std::string scene, bool* opened);
+  // Going home in place of a level that could not be opened, with the level to reopen at the
+  // next start put back to what it was.
+  void NotOpened();
+
   bool running_ = false;
-  float brush_ = kBrushOpen;  // the wipe when there is no material
+  std::optional<int> chosenBefore_;  // "ChooseLevel" before this load wrote it
+  float brush_ = kBrushOpen;         // the wipe when there is no material
 };
 
 }  // namespace oj

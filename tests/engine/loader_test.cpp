@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "engine/content/scene_loader.h"
 #include "engine/content/scenes.h"
@@ -12,13 +15,14 @@ namespace {
 OJ_ENUM(Mood, Calm, Cross = 5, Glad)
 
 class Holder : public Behaviour {
-  DESCRIBE(Holder, Behaviour, Required(partner), Optional(speed, mood, spots, done, label), Calls(Shout, Add))
+  DESCRIBE(Holder, Behaviour, Required(partner), Optional(speed, count, mood, spots, done, label), Calls(Shout, Add))
 
   void Shout() { ++shouts; }
   void Add(float v) { total += v; }
 
   Ref<Transform> partner;
   float speed = 1;
+  int count = 0;
   Mood mood = Mood::Calm;
   std::vector<Ref<Transform>> spots;
   Event<float> done;
@@ -111,10 +115,60 @@ TEST_F(LoaderTest, RefusesBadContentWithFileLineAndName) {
       {"name: a\nHolder: {partner: ., done: [.Nope]}\n", "has a method Nope"},
       {"name: a\ncolour: red\n", "test.yaml:2: unknown key 'colour'"},
       {"name: a\nuse: missing\n", "no prefab named 'missing'"},
+      // Numbers that parse only in part, or to nothing a field can hold.
+      {"name: a\nHolder: {partner: ., speed: nan}\n", "test.yaml:2: expected a number, got 'nan'"},
+      {"name: a\nHolder: {partner: ., speed: -infinity}\n", "expected a number, got '-infinity'"},
+      {"name: a\nHolder: {partner: ., speed: 1e39}\n", "expected a number, got '1e39'"},
+      {"name: a\nHolder: {partner: ., speed: 1.5x}\n", "expected a number, got '1.5x'"},
+      {"name: a\nHolder: {partner: ., count: 99999999999}\n", "expected a whole number, got '99999999999'"},
+      {"name: a\nHolder: {partner: ., count: 2.5}\n", "expected a whole number, got '2.5'"},
+      // A key given twice would silently drop one of its values.
+      {"name: a\nHolder: {partner: ., speed: 1, speed: 2}\n", "test.yaml:2: 'speed' is given twice"},
+      {"name: a\nat: [1, 2]\nat: [3, 4]\n", "test.yaml:3: 'at' is given twice"},
   };
   for (const Case& c : cases) EXPECT_NE(ErrorOf(c.yaml).find(c.message), std::string::npos) << ErrorOf(c.yaml);
   Steps(1);
   EXPECT_TRUE(engine().activeScene().roots().empty()) << "a refused load leaves nothing behind";
+}
+
+TEST_F(LoaderTest, AFileCutShortIsRefusedAtItsLastLine) {
+  auto file = std::filesystem::temp_directory_path() / ("cut-short-" + std::to_string(::getpid()) + ".yaml");
+  std::ofstream(file) << "name: a\nchildren:\n  - {name: b, at: [1, 2";
+  try {
+    LoadObjectFile(engine().activeScene(), file);
+    ADD_FAILURE() << "a file that stops part-way through a line loads";
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find(file.string() + ":3: the file stops part-way through a line"),
+              std::string::npos)
+        << e.what();
+  }
+  std::filesystem::remove(file);
+}
+
+// A level refused half-way through its load used to leave its half-built objects queued for
+// destruction after their scene had gone, and the end of the frame then touched freed memory.
+TEST_F(LoaderTest, ASceneRefusedHalfWayGoesWithoutHarmAndTheNextOneLoads) {
+  ExpectErrors();
+  Scenes::AddSceneFolder(std::filesystem::path(OJ_SOURCE_DIR) / "tests/fixtures/scenes");
+  Make("kept");
+  auto& scenes = engine().system<Scenes>();
+  SceneLoad broken = scenes.LoadAsync("BrokenHalfway", false);
+  Steps(3);
+  EXPECT_TRUE(broken.Done());
+  EXPECT_TRUE(broken.failed());
+  ASSERT_EQ(console().Errors().size(), 1u);
+  EXPECT_NE(console().Errors()[0].find("BrokenHalfway.yaml:7: no sprite named 'portole'"), std::string::npos)
+      << console().Errors()[0];
+  EXPECT_NE(engine().activeScene().Find("kept"), nullptr) << "the running scene is untouched";
+
+  // The same with a load made at once, and the next scene still opens.
+  EXPECT_THROW(scenes.LoadNow("BrokenHalfway"), ContentError);
+  Steps(2);
+  SceneLoad next = scenes.LoadAsync("Empty");
+  Steps(3);
+  EXPECT_TRUE(next.Done());
+  EXPECT_FALSE(next.failed());
+  EXPECT_NE(engine().activeScene().Find("empty/camera"), nullptr);
 }
 
 TEST_F(LoaderTest, HeldContentSleepsUntilReleased) {

@@ -10,7 +10,8 @@ namespace oj::playtest {
 
 std::string Usage() {
   return "usage: playtest COMMAND [SCENE...] [--seed N] [--size WxH] [--content DIR] [--shots DIR] [--gestures N]\n"
-         "commands: validate, win, interrupt, leave, monkey, campaign, script FILE, pictures, hints, bench\n";
+         "       [--mutations N] [--plays N]\n"
+         "commands: validate, win, interrupt, leave, monkey, campaign, script FILE, pictures, hints, bench, mutate\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error) {
@@ -22,8 +23,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   size_t i = 0;
   if (args.empty()) return fail("no command given");
   o.command = args[i++];
-  static const char* kCommands[] = {"validate", "win",    "interrupt", "leave", "monkey",
-                                    "campaign", "script", "pictures",  "hints", "bench"};
+  static const char* kCommands[] = {"validate", "win",      "interrupt", "leave", "monkey", "campaign",
+                                    "script",   "pictures", "hints",     "bench", "mutate"};
   bool known = false;
   for (const char* c : kCommands) known |= o.command == c;
   if (!known) return fail("unknown command '" + o.command + "'");
@@ -51,6 +52,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       auto v = value();
       if (!v || std::sscanf(v->c_str(), "%d", &o.gestures) != 1 || o.gestures < 1)
         return fail("--gestures needs a count");
+    } else if (a == "--mutations" || a == "--plays") {
+      auto v = value();
+      int& n = a == "--mutations" ? o.mutations : o.plays;
+      if (!v || std::sscanf(v->c_str(), "%d", &n) != 1 || n < 0) return fail(a + " needs a count");
     } else if (a == "--content") {
       auto v = value();
       if (!v) return fail("--content needs a folder");

@@ -19,6 +19,8 @@ struct Options {
   std::filesystem::path shots;       // where screenshots go, when set
   std::filesystem::path scriptFile;  // for `script`
   int gestures = 100;                // for `monkey`
+  int mutations = 100;               // for `mutate`: how many
+  int plays = 10;                    // for `mutate`: how many of them are played through the game
 };
 
 // Parses the command line; nothing (and a message in `error`) when it is not understood.
@@ -34,6 +36,8 @@ int ReportScene(const std::string& name, const std::string& problem);
 int EachScene(const Options& o, const std::function<void(const std::string& scene)>& play);
 
 int Validate(const Options& o);
+// What validation finds wrong with one scene (file, line and the name at fault); empty when none.
+std::string ValidateScene(const std::string& name, std::uint64_t seed);
 // Plays a file of gestures from a fresh start of the scene (the first scene when none is named),
 // taking the screenshots it asks for.
 int Script(const Options& o);

@@ -1,6 +1,8 @@
 #include "tools/playtest/game_buttons.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "engine/ui/text.h"
 #include "game/shell/game_control.h"
@@ -18,6 +20,9 @@ constexpr float kSettleSeconds = 0.5f;  // a popup's opening clip is 0.42 s
 constexpr float kAppearSeconds = 10;    // for a button to be drawn
 constexpr float kAnswerSeconds = 2.0f;  // for a press to take effect (a hide clip, an ad's answer)
 constexpr const char* kHomeList = "screens/home/list";
+constexpr int kMostDrags = 400;    // more than a sweep of the whole list takes, both ways
+constexpr int kSettleFrames = 20;  // after a drag, for the list to refill its rows and spring back
+constexpr float kStill = 0.05f;    // world units a card may move and still count as not moved
 }  // namespace
 
 std::string GameButtons::PopupButton(const std::string& popup, const std::string& button) {
@@ -45,27 +50,31 @@ bool GameButtons::HomeShown() const {
   return home && home->activeInHierarchy() && !loading;
 }
 
-std::string GameButtons::CardInView(int number, bool special) {
+std::vector<GameButtons::Card> GameButtons::CardsInView() {
+  std::vector<Card> out;
   auto list = h_.Drawn(kHomeList);
-  if (!list) return {};
-  const std::initializer_list<const char*> normal{"left", "right"}, wide{"special"};
   GameObject* content = h_.FindObject(std::string(kHomeList) + "/content");
-  if (!content) return {};
+  if (!list || !content) return out;
   for (Transform* row : content->transform().children()) {
-    for (const char* side : special ? wide : normal) {
+    for (const char* side : {"left", "right", "special"}) {
       std::string path = std::string(kHomeList) + "/content/" + row->gameObject().name() + "/" + side;
       GameObject* card = h_.FindObject(path);
       if (!card || !card->activeInHierarchy()) continue;
       GameObject* label = card->Find("number/text");
       auto* text = label ? label->GetComponent<Text>() : nullptr;
-      if (!text || text->text != std::to_string(number)) continue;
       auto box = h_.Drawn(path);
-      if (!box) continue;
+      if (!text || !box || box->max.y <= list->min.y || box->min.y >= list->max.y) continue;
+      Card c;
+      c.path = path;
+      c.number = std::atoi(text->text.c_str());
+      c.special = std::string(side) == "special";
+      c.box = *box;
       // Wholly inside the list's view, so the press lands on the card and not on what is around.
-      if (box->min.y >= list->min.y && box->max.y <= list->max.y) return path;
+      c.whole = box->min.y >= list->min.y && box->max.y <= list->max.y;
+      out.push_back(c);
     }
   }
-  return {};
+  return out;
 }
 
 void GameButtons::DragBetween(Vec2 a, Vec2 b) {
@@ -87,17 +96,60 @@ std::string GameButtons::HomeCard(int number, bool special, const std::string& w
   WaitUntil([this] { return HomeShown(); }, 20, where, "the home screen never showed");
   // The list settles where it jumped to, and fills its cards as they arrive.
   for (int f = 0; f < kFramesPerSecond; ++f) h_.Frame();
-  constexpr int kScrolls = 30;
-  // Down the list first (later rows), then back up.
-  for (int scroll = 0; scroll < kScrolls; ++scroll) {
-    std::string card = CardInView(number, special);
-    if (!card.empty()) return card;
+  // As a player looks for a level: read the numbers in view, push the list towards the one
+  // wanted by less than a card's height at a time, so that no card passes unseen, and turn back
+  // once at an end of the list. A sweep that ends where it began means there is no such card.
+  int direction = 0;  // +1 towards later rows, -1 towards earlier ones
+  int turns = 0;
+  int stuck = 0;  // drags in a row that did not move the list
+  for (int drags = 0; drags < kMostDrags; ++drags) {
+    std::vector<Card> cards = CardsInView();
+    const Card* target = nullptr;
+    for (const Card& c : cards)
+      if (c.special == special && c.number == number) target = &c;
+    if (target && target->whole) return target->path;
     auto list = h_.Drawn(kHomeList);
-    if (!list) break;
-    Vec2 c = list->Center();
-    float reach = list->Size().y * 0.25f * (scroll < kScrolls / 2 ? 1.0f : -1.0f);
-    DragBetween(c - Vec2(0, reach), c + Vec2(0, reach));
-    for (int f = 0; f < kFramesPerSecond; ++f) h_.Frame();
+    if (!list || cards.empty()) break;
+    if (target) {
+      // Partly in view: bring it towards the middle.
+      direction = target->box.Center().y < list->Center().y ? 1 : -1;
+    } else if (direction == 0) {
+      // Which way from the numbers in view; a special card's place among the normal ones is
+      // not written on them, so for one not in sight the sweep starts downwards.
+      int lowest = 0, highest = 0;
+      bool seen = false;
+      for (const Card& c : cards)
+        if (c.special == special) {
+          lowest = seen ? std::min(lowest, c.number) : c.number;
+          highest = seen ? std::max(highest, c.number) : c.number;
+          seen = true;
+        }
+      direction = seen && number < lowest ? -1 : 1;
+      (void)highest;
+    }
+    // Each drag moves the list by less than the view less a card, so every card is at some
+    // moment wholly in view, and by at least half a card.
+    float cardHeight = 0;
+    for (const Card& c : cards) cardHeight = std::max(cardHeight, c.box.Size().y);
+    const float step = std::max(cardHeight * 0.5f, (list->Size().y - cardHeight) * 0.8f);
+    const float reach = std::min(step, list->Size().y * 0.5f) * 0.5f;
+    const Vec2 c = list->Center();
+    const Vec2 before = cards.front().box.Center();
+    const std::string firstPath = cards.front().path;
+    // A finger moved up pulls the later rows into view.
+    DragBetween(c - Vec2(0, reach) * static_cast<float>(direction), c + Vec2(0, reach) * static_cast<float>(direction));
+    for (int f = 0; f < kSettleFrames; ++f) h_.Frame();
+    auto after = h_.Drawn(firstPath);
+    const bool moved = !after || glm::length(after->Center() - before) > kStill;
+    // A drag that did not move the list is tried once more (the first one after the home
+    // screen opens can go unheeded); two in a row mean an end of the list: look the other way,
+    // once.
+    stuck = moved ? 0 : stuck + 1;
+    if (stuck >= 2 && !target) {
+      if (++turns > 1) break;
+      direction = -direction;
+      stuck = 0;
+    }
   }
   throw StepFailed(where + ": no card of the home list shows " + std::to_string(number));
 }

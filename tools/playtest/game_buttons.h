@@ -4,6 +4,7 @@
 // only to know when a screen has come or gone.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tools/playtest/harness.h"
 #include "tools/playtest/player.h"
@@ -50,8 +51,15 @@ class GameButtons {
   bool PopupShown(const std::string& popup) const;
 
  private:
-  // The card showing `number` inside the list's view; empty when none.
-  std::string CardInView(int number, bool special);
+  // A card of the home list at least partly inside the list's view.
+  struct Card {
+    std::string path;
+    int number = 0;
+    bool special = false;
+    Box box;
+    bool whole = false;  // wholly inside the view
+  };
+  std::vector<Card> CardsInView();
   // A finger moved from `a` to `b` at the player's speed, held still before it lifts.
   void DragBetween(Vec2 a, Vec2 b);
 

@@ -22,6 +22,7 @@
 #include "game/shell/level_control.h"
 #include "game/shell/level_scene_name.h"
 #include "game/shell/sound_manager.h"
+#include "game/shell/ui/ui_button.h"
 #include "tools/playtest/game_buttons.h"
 #include "tools/playtest/level_run.h"
 
@@ -83,12 +84,25 @@ std::multiset<std::string> Sounds(Engine& engine) {
   return out;
 }
 
+// The click listeners the home list's cards have set on their buttons. Each card wires its
+// click the first time it is shown and keeps it; a trip home that shows a card for the first
+// time (the tall screen shows more rows) adds that one listener, which is the list's, not the
+// level's.
+int HomeCardsWired(Harness& h) {
+  GameObject* content = h.FindObject("screens/home/list/content");
+  int n = 0;
+  if (content)
+    for (UIButton* b : content->GetComponentsInChildren<UIButton>(true))
+      n += b->ClickEvent.WiredCount() == 0 && b->ClickEvent.HasAny() ? 1 : 0;
+  return n;
+}
+
 Census Take(Harness& h) {
   Census c;
   if (auto* tweens = h.engine().findSystem<TweenSystem>()) c.tweens = tweens->ActiveCount();
   c.routines = h.engine().scheduler().RoutineCount();
   c.calls = h.engine().scheduler().CallCount();
-  c.subscriptions = SignalRegistry::LiveSubscriptions();
+  c.subscriptions = SignalRegistry::LiveSubscriptions() - HomeCardsWired(h);
   c.sounds = Sounds(h.engine());
   return c;
 }

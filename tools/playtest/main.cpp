@@ -17,6 +17,7 @@
 #include "tools/playtest/interrupt.h"
 #include "tools/playtest/leave.h"
 #include "tools/playtest/level_run.h"
+#include "tools/playtest/mutate.h"
 #include "tools/playtest/pictures.h"
 
 // Plays every scene in a process of its own, so that each one starts as a fresh install would:
@@ -84,6 +85,9 @@ int main(int argc, char** argv) {
     failures = EachSceneApart(*options, oj::playtest::Monkey);
   } else if (options->command == "bench") {
     failures = oj::playtest::Bench(*options);
+  } else if (options->command == "mutate") {
+    failures = oj::playtest::Mutate(*options);
+    total = options->mutations;
   } else if (options->command == "script") {
     failures = oj::playtest::Script(*options);
     total = 1;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs the playtest commands that CI checks over every scene: content validation, each
-# walkthrough with five seeds over the three screen sizes, the walkthroughs interrupted, each level
-# left part-way (restart, home and back) with nothing of it left behind, random play,
+# Runs the playtest commands that CI checks over every scene: content validation, seeded
+# mutations of the content, each walkthrough with five seeds over the three screen sizes, the
+# walkthroughs interrupted, each level left part-way (restart, home and back) with nothing of it
+# left behind (both also at a narrow tall size, on a turning share of the scenes), random play,
 # a campaign through every level, the fixture scene, the SDK test scene and the band toy played
 # from the home screen. The runs after validation are independent, so they go side by side, at
 # most one per core (OJ_JOBS sets another bound); each run's output is printed in order
@@ -24,6 +25,12 @@ mkdir -p "$work/shots"
 
 # The longest runs first, so that the short ones fill in around them.
 runs=("campaign")
+# Damaged content: seeded mutations of the scenes, prefabs and animation files, each refused by
+# validation with its file and line or played without a crash, a hang or lost progress; three
+# runs of a hundred, a few of each played through the game.
+for seed in 1 2 3; do
+  runs+=("mutate --seed $seed --mutations 100 --plays 4")
+done
 # One run per scene: an interrupted walkthrough waits out the countdown several times.
 for scene in $scenes; do
   runs+=("interrupt $scene --seed 1")
@@ -31,6 +38,20 @@ done
 # One run per scene: each plays its walkthrough part-way three times and loads the level six times.
 for scene in $scenes; do
   runs+=("leave $scene --seed 1")
+done
+# Both again at a narrow tall screen, on one share of the scenes: the share turns with each
+# commit (the commit count modulo OJ_TALL_SHARES, 3 by default), so that any run of that many
+# consecutive commits has covered every scene. OJ_TALL_SHARE=N picks a share, =all takes every
+# scene.
+tall=480x1280
+tall_shares=${OJ_TALL_SHARES:-3}
+tall_share=${OJ_TALL_SHARE:-$(($(git rev-list --count HEAD 2>/dev/null || echo 0) % tall_shares))}
+i=0
+for scene in $scenes; do
+  if [ "$tall_share" = all ] || [ $((i % tall_shares)) -eq "$tall_share" ]; then
+    runs+=("interrupt $scene --seed 2 --size $tall" "leave $scene --seed 2 --size $tall")
+  fi
+  i=$((i + 1))
 done
 # Every walkthrough with each of the five seeds, the three screen sizes taken in turn; the full
 # grid of seeds and sizes (OJ_FULL_GRID=1) is fifteen runs and too long for every check.
