@@ -105,7 +105,7 @@ TEST_F(BrokenLevelTest, ABrokenLevelOpenedFromHomeKeepsProgressAndTheLevelsAroun
     const char* logged;
   };
   const Case cases[] = {
-      {"a value that is no number", "TimePlay: 60", "TimePlay: .nan", "level002/scene.yaml:9: expected a number"},
+      {"a value that is no number", "TimePlay: 60", "TimePlay: .nan", "level002/scene.yaml:5: expected a number"},
       {"no controller", "use: level\\nLevelControl: [^\\n]*\\n", "", "the level's controller never started"},
   };
   for (const Case& c : cases) {
