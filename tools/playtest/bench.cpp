@@ -94,6 +94,7 @@ constexpr int kBenchFrames = 120;
 constexpr double kStillSeconds = 3;
 constexpr int kSettleFrames = 6 * 60;
 constexpr int kStillSettleFrames = 3 * 60;  // for a screen's opening motion to end
+constexpr double kStillSettleSeconds = 4;   // and for what waits on real time
 
 // Targets, as the table states them.
 constexpr double kStepTargetMs = 0.5;
@@ -182,7 +183,10 @@ struct StillScreens {
 Still MeasureStill(Harness& h) {
   for (int i = 0; i < kStillSettleFrames; ++i) h.Frame();
   GameLoop loop(h.engine(), h.window());
-  loop.RunFrame();  // the first frame draws once, whatever changed
+  // The frames above take no real time, so motion that waits on real time (the tween module's
+  // delayed calls) has not run yet: the game's own loop runs a while before anything is counted.
+  const double settle = NowMs();
+  while (NowMs() - settle < kStillSettleSeconds * 1000.0) loop.RunFrame();
   const unsigned long long drawnBefore = loop.framesDrawn();
   double cpu0 = ProcessCpuMs(), wall0 = NowMs();
   while (NowMs() - wall0 < kStillSeconds * 1000.0) loop.RunFrame();
