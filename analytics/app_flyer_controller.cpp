@@ -13,6 +13,7 @@
 #include "kernel/service_settings.h"
 #include "kernel/ui_debug_log.h"
 #include "platform/services/sdks.h"
+#include "platform/storage/bounded_json.h"
 
 namespace oj {
 namespace {
@@ -97,7 +98,7 @@ std::string DictStringString2::ToJson() const {
 
 DictStringString2 DictStringString2::FromJson(const std::string& text) {
   DictStringString2 d;
-  auto j = nlohmann::json::parse(text, nullptr, false);
+  auto j = platform::ParseBoundedJsonOrDiscarded(text);
   if (!j.is_object() || !j.contains("keys") || !j.contains("values") || !j["keys"].is_array() ||
       !j["values"].is_array() || j["keys"].size() != j["values"].size())
     return d;
@@ -199,7 +200,7 @@ Routine AppFlyerController::ConversionRoutine(std::string conversionData) {
   co_await Until([] { return VessaAnalyticTracker::FirebaseReady; });
   co_await Seconds(kFirebaseGrace);
   Log("tavik: ConversionDataSuccess" + conversionData);
-  auto obj = nlohmann::ordered_json::parse(conversionData, nullptr, false);
+  auto obj = platform::ParseBoundedJsonOrDiscarded<nlohmann::ordered_json>(conversionData);
   if (!obj.is_object()) {
     LogError(gameObject().name() + " obj2 == null");
     co_return;

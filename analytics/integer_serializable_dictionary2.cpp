@@ -7,20 +7,21 @@
 
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "platform/storage/bounded_json.h"
 
 namespace oj {
 
 IntegerSerializableDictionary2 IntegerSerializableDictionary2::Load(const std::string& key) {
   IntegerSerializableDictionary2 d;
   if (Prefs::HasKey(key)) {
-    auto j = nlohmann::json::parse(Prefs::GetString(key), nullptr, false);
+    auto j = platform::ParseBoundedJsonOrDiscarded(Prefs::GetString(key));
     // Two lists of whole numbers of equal length, or nothing: unequal lists would make a
     // lookup read past the end of the values.
     bool ok = j.is_object() && j.contains("keys") && j.contains("items") && j["keys"].is_array() &&
               j["items"].is_array() && j["keys"].size() == j["items"].size();
     if (ok) {
-      for (auto& v : j["keys"]) ok = ok && v.is_number_integer();
-      for (auto& v : j["items"]) ok = ok && v.is_number_integer();
+      for (auto& v : j["keys"]) ok = ok && v.is_number_integer() && platform::JsonInt32(v);
+      for (auto& v : j["items"]) ok = ok && v.is_number_integer() && platform::JsonInt32(v);
     }
     if (ok) {
       d.keys = j["keys"].get<std::vector<int>>();

@@ -10,6 +10,7 @@
 #include "engine/core/asset.h"
 #include "kernel/remote_config_helper.h"
 #include "kernel/ui_debug_log.h"
+#include "platform/storage/bounded_json.h"
 
 namespace oj {
 namespace {
@@ -40,7 +41,7 @@ void UserSegment::SetUserSegment(const std::string& campaign_type, const std::st
   if (table.empty())
     if (auto text = Resources::Load<TextAsset>("campaign_segment")) table = text->text;
   if (table.empty()) return;
-  auto j = nlohmann::ordered_json::parse(table, nullptr, false);
+  auto j = platform::ParseBoundedJsonOrDiscarded<nlohmann::ordered_json>(table);
   if (!j.is_object()) {
     UIDebugLog::Log("campaign_segment is not a JSON object", false, LogType::Service);
     return;

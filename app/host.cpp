@@ -11,6 +11,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_sheet.h"
 #include "engine/ui/ui_system.h"
+#include "game/shell/progress_values.h"
 #include "kernel/network.h"
 #include "kernel/service_settings.h"
 #include "platform/data_folder.h"
@@ -22,11 +23,11 @@ namespace oj {
 std::string OpenSaveFolder(const std::string& given) {
   platform::DataFolder data = platform::OpenDataFolder(given);
   if (data.writable) {
-    Prefs::Open(data.path);
+    Prefs::Open(data.path, true, ProgressValueUsable);
     return data.path;
   }
   LogWarning(data.error + "; progress is kept for this run only");
-  Prefs::Open(data.path, false);
+  Prefs::Open(data.path, false, ProgressValueUsable);
   return {};
 }
 

@@ -15,6 +15,7 @@ namespace oj {
 class PlaceholderAdCard final : public System, public ScreenOverlay {
  public:
   explicit PlaceholderAdCard(Engine& engine);
+  SystemOrder order() const override { return SystemOrder::AdCard; }
 
   // Above the UI canvases.
   int overlayOrder() const override { return 1000; }

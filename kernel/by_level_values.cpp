@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "kernel/remote_config_helper.h"
+#include "platform/storage/bounded_json.h"
 
 namespace oj {
 namespace {
@@ -13,7 +14,7 @@ using nlohmann::json;
 
 // The "data" array of a collection's JSON; empty when there is none.
 std::optional<json> DataArray(const std::string& text) {
-  json j = json::parse(text, nullptr, false);
+  json j = platform::ParseBoundedJsonOrDiscarded(text);
   if (j.is_discarded()) throw std::runtime_error("by-level value is not valid JSON");
   if (!j.is_object()) throw std::runtime_error("by-level value is not a JSON object");
   auto it = j.find("data");
@@ -25,8 +26,9 @@ std::optional<json> DataArray(const std::string& text) {
 int LevelOf(const json& e) {
   if (!e.is_object()) throw std::runtime_error("by-level entry is not an object");
   auto k = e.find("key");
-  if (k == e.end() || !k->is_number_integer()) throw std::runtime_error("by-level entry has no integer 'key'");
-  return k->get<int>();
+  auto level = k == e.end() || !k->is_number_integer() ? std::nullopt : platform::JsonInt32(*k);
+  if (!level) throw std::runtime_error("by-level entry has no integer 'key'");
+  return *level;
 }
 
 // The entries of a collection, each a level "key" and a "value" that `isValue` accepts; a value
@@ -42,7 +44,13 @@ std::optional<std::vector<Entry>> ParseEntries(const std::string& text, bool (js
     c.key = LevelOf(e);
     auto v = e.find("value");
     if (v == e.end() || !((*v).*isValue)()) throw std::runtime_error(refusal);
-    c.value = v->get<decltype(c.value)>();
+    if constexpr (std::is_same_v<decltype(c.value), int>) {
+      auto fits = platform::JsonInt32(*v);  // a whole number beyond 32 bits is refused, never wrapped
+      if (!fits) throw std::runtime_error(refusal);
+      c.value = *fits;
+    } else {
+      c.value = v->get<decltype(c.value)>();
+    }
     out.push_back(c);
   }
   return out;

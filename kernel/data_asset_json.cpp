@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/reflect.h"
+#include "platform/storage/bounded_json.h"
 
 namespace oj {
 namespace {
@@ -61,7 +62,10 @@ std::shared_ptr<DataAsset> CopyDataAsset(const DataAsset& origin) {
 }
 
 void OverwriteFromJson(Reflected& target, const std::string& json) {
-  nlohmann::json j = nlohmann::json::parse(json);  // throws on bad JSON
+  std::string error;
+  auto parsed = platform::ParseBoundedJson(json, &error);
+  if (!parsed) throw std::runtime_error("remote data: " + error);
+  nlohmann::json& j = *parsed;
   if (!j.is_object()) throw std::runtime_error("remote data is not a JSON object");
   auto file = std::make_shared<const std::string>("remote data");
   DataNode root = ToNode(j, file);

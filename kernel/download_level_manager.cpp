@@ -11,6 +11,7 @@
 #include "kernel/remote_config_helper.h"
 #include "kernel/service_links.h"
 #include "kernel/service_settings.h"
+#include "platform/storage/bounded_json.h"
 #include "platform/storage/digest.h"
 #include "platform/storage/file_io.h"
 
@@ -30,14 +31,16 @@ int StrictInt(const std::string& s) {
 }  // namespace
 
 LevelRemoteConfigData LevelRemoteConfigData::Parse(const std::string& text) {
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) throw std::runtime_error("the descriptor is not a JSON object");
+  auto parsed = platform::ParseBoundedJson(text, nullptr, {RemoteConfigHelper::kMaxValueBytes, 16});
+  if (!parsed || !parsed->is_object()) throw std::runtime_error("the descriptor is not a JSON object");
+  const nlohmann::json& j = *parsed;
   auto url = j.find("url");
   if (url == j.end() || !url->is_string() || url->get<std::string>().empty())
     throw std::runtime_error("the descriptor has no url");
   LevelRemoteConfigData d;
   d.url = url->get<std::string>();
-  if (auto o = j.find("order"); o != j.end() && o->is_number_integer()) d.order = o->get<int>();
+  if (auto o = j.find("order"); o != j.end())
+    if (auto order = platform::JsonInt32(*o)) d.order = *order;
   d.ParseData();
   return d;
 }
@@ -134,7 +137,7 @@ Routine DownloadLevelManager::Download() {
   std::optional<LevelBundle> bundle;
   std::string error;
   if (!cacheFile.empty())
-    if (auto cached = platform::ReadFile(cacheFile)) {
+    if (auto cached = platform::ReadFile(cacheFile, kMaxBundleBytes)) {
       bundle = LevelBundle::Parse(*cached, &error);
       if (!bundle) LogWarning("DownloadLevelManager: the cached bundle is damaged (" + error + "); downloading again");
     }

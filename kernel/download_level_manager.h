@@ -17,6 +17,7 @@
 #include "kernel/base_service.h"
 #include "kernel/level_bundle.h"
 #include "kernel/player_prefs.h"
+#include "platform/storage/bounded_json.h"
 
 namespace oj {
 
@@ -108,6 +109,7 @@ class DownloadLevelManager : public BaseService {
  private:
   static constexpr float kRemoteWaitSeconds = 3;  // game time to wait for the remote configuration
   static constexpr float kAfterDownloadSeconds = 0.1f;
+  static constexpr std::size_t kMaxAssetBytes = std::size_t{32} << 20;
 
   Routine WaitForRemote();
   Routine Download();
@@ -126,7 +128,11 @@ std::shared_ptr<T> DownloadLevelManager::GetData(const std::string& fileName,
     mapId.clear();
     return defaultLoad ? defaultLoad(fileName) : nullptr;
   }
-  std::shared_ptr<T> result = JsonSubtypes<T>::Read(nlohmann::json::parse(*text));
+  // Downloaded text is read within limits; what the reader refuses is the reader's error.
+  std::string error;
+  auto parsed = platform::ParseBoundedJson(*text, &error, {kMaxAssetBytes, 64});
+  if (!parsed) throw std::runtime_error("DownloadLevelManager: " + fileName + ": " + error);
+  std::shared_ptr<T> result = JsonSubtypes<T>::Read(*parsed);
   mapId = result ? lastId().Value() : std::string();
   return result;
 }

@@ -10,20 +10,29 @@
 #include "kernel/service_links.h"
 #include "kernel/service_settings.h"
 #include "kernel/url_query.h"
+#include "platform/storage/bounded_json.h"
 
 namespace oj {
 
 ForceUpdateData ForceUpdateData::Parse(const std::string& text) {
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::json j = platform::ParseBoundedJsonOrDiscarded(text);
   if (j.is_discarded() || !j.is_object()) throw std::runtime_error("force_update is not a JSON object");
   ForceUpdateData d;
   auto read = [&](const char* key, auto& field) {
     auto it = j.find(key);
     if (it == j.end() || it->is_null()) return;
-    try {
-      it->get_to(field);
-    } catch (const nlohmann::json::exception&) {
-      throw std::runtime_error(std::string("force_update: '") + key + "' has the wrong type");
+    const std::string wrong = std::string("force_update: '") + key + "' has the wrong type";
+    if constexpr (std::is_same_v<std::decay_t<decltype(field)>, int>) {
+      // Never a wrapped or undefined conversion: a whole number in range, or refused.
+      auto fits = platform::JsonInt32(*it);
+      if (!fits) throw std::runtime_error(wrong + " or does not fit");
+      field = *fits;
+    } else {
+      try {
+        it->get_to(field);
+      } catch (const nlohmann::json::exception&) {
+        throw std::runtime_error(wrong);
+      }
     }
   };
   read("set", d.set);

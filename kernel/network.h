@@ -19,6 +19,7 @@ class Network {
 class ServicePump : public System {
  public:
   explicit ServicePump(Engine&) {}
+  SystemOrder order() const override { return SystemOrder::Services; }
   void OnInput() override;
 };
 

@@ -35,18 +35,20 @@ void BaseRemoteConfigDefault::SavePlayerPref() const {
   auto* rc = SharedRemoteConfigController::Current();
   std::string key = GetKey();
   if (!rc || !rc->RemoteHasValue(key)) return;
+  // A value that does not fit the entry's type is refused (said once) and the mirror keeps the
+  // last good one.
   switch (dataType) {
     case DataType::String:
-      Prefs::SetString(PlayerPrefKey(), RemoteConfigHelper::GetValueString(key));
+      if (auto v = RemoteConfigHelper::FetchedString(key)) Prefs::SetString(PlayerPrefKey(), *v);
       break;
     case DataType::Int:
-      Prefs::SetInt(PlayerPrefKey(), static_cast<std::int32_t>(RemoteConfigHelper::GetValueInt(key, defaultInt)));
+      if (auto v = RemoteConfigHelper::FetchedInt(key)) Prefs::SetInt(PlayerPrefKey(), *v);
       break;
     case DataType::Float:
-      Prefs::SetFloat(PlayerPrefKey(), static_cast<float>(RemoteConfigHelper::GetValueDouble(key)));
+      if (auto v = RemoteConfigHelper::FetchedFloat(key)) Prefs::SetFloat(PlayerPrefKey(), *v);
       break;
     case DataType::Boolean:
-      Prefs::SetInt(PlayerPrefKey(), RemoteConfigHelper::GetValueBoolean(key) ? 1 : 0);
+      if (auto v = RemoteConfigHelper::FetchedBool(key)) Prefs::SetInt(PlayerPrefKey(), *v ? 1 : 0);
       break;
     case DataType::Json:
       break;  // JSON entries keep no mirror

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/log_once.h"
 #include "engine/core/prefs.h"
 #include "kernel/remote_config_controller.h"
 #include "kernel/remote_config_helper.h"
@@ -19,10 +20,10 @@ bool RemoteHas(const std::string& key) {
 
 int PlayerPrefRemoteInt::SavedData() const { return Prefs::GetInt(key, value); }
 void PlayerPrefRemoteInt::SetSavedData(int v) { Prefs::SetInt(key, v); }
+// A remote value that does not fit the type is refused (said once) and the stored one stays.
 int PlayerPrefRemoteInt::Value() {
   if (SharedRemoteConfigController::Fetched() && RemoteHas(key)) {
-    auto remote = static_cast<int>(RemoteConfigHelper::GetValueInt(key, 0));
-    if (remote != SavedData()) SetSavedData(remote);
+    if (auto remote = RemoteConfigHelper::FetchedInt(key); remote && *remote != SavedData()) SetSavedData(*remote);
   }
   return SavedData();
 }
@@ -31,8 +32,7 @@ std::string PlayerPrefRemoteString::SavedData() const { return Prefs::GetString(
 void PlayerPrefRemoteString::SetSavedData(const std::string& v) { Prefs::SetString(key, v); }
 std::string PlayerPrefRemoteString::Value() {
   if (SharedRemoteConfigController::Fetched() && RemoteHas(key)) {
-    std::string remote = RemoteConfigHelper::GetValueString(key);
-    if (remote != SavedData()) SetSavedData(remote);
+    if (auto remote = RemoteConfigHelper::FetchedString(key); remote && *remote != SavedData()) SetSavedData(*remote);
   }
   return SavedData();
 }
@@ -45,8 +45,7 @@ bool PlayerPrefRemoteBool::SavedData() const { return Prefs::GetInt(key, value ?
 void PlayerPrefRemoteBool::SetSavedData(bool v) { Prefs::SetInt(key, v ? 1 : 0); }
 bool PlayerPrefRemoteBool::Value() {
   if (SharedRemoteConfigController::Fetched() && RemoteHas(key)) {
-    bool remote = RemoteConfigHelper::GetValueBoolean(key);
-    if (remote != SavedData()) SetSavedData(remote);
+    if (auto remote = RemoteConfigHelper::FetchedBool(key); remote && *remote != SavedData()) SetSavedData(*remote);
   }
   return SavedData();
 }
@@ -55,8 +54,8 @@ float PlayerPrefRemoteFloat::SavedData() const { return Prefs::GetFloat(key, val
 void PlayerPrefRemoteFloat::SetSavedData(float v) { Prefs::SetFloat(key, v); }
 float PlayerPrefRemoteFloat::Value() {
   if (SharedRemoteConfigController::Fetched() && RemoteHas(key)) {
-    auto remote = static_cast<float>(RemoteConfigHelper::GetValueDouble(key));
-    if (std::fabs(remote - SavedData()) > kTolerance) SetSavedData(remote);
+    auto remote = RemoteConfigHelper::FetchedFloat(key);
+    if (remote && std::fabs(*remote - SavedData()) > kTolerance) SetSavedData(*remote);
   }
   return SavedData();
 }
@@ -67,9 +66,14 @@ std::vector<int> PlayerPrefRemoteArrayInt::SavedData() const {
 }
 std::vector<int> PlayerPrefRemoteArrayInt::Value() {
   if (SharedRemoteConfigController::FetchStatus == ConfigFetchStatus::Fetched && RemoteHas(key)) {
-    std::string remote = RemoteConfigHelper::GetValueString(key);
-    if (remote != Prefs::GetString(key, TavikSerializationExtensions::ToString(defaultValue)))
-      Prefs::SetString(key, remote);
+    auto remote = RemoteConfigHelper::FetchedString(key);
+    if (remote && *remote != Prefs::GetString(key, TavikSerializationExtensions::ToString(defaultValue))) {
+      // A text that is not a list of whole numbers is refused (said once); the stored list stays.
+      if (TavikSerializationExtensions::TryListIntFromString(*remote))
+        Prefs::SetString(key, *remote);
+      else
+        LogWarningOnce("remote config " + key + ": the value is not a list of whole numbers; keeping the stored list");
+    }
   }
   return SavedData();
 }

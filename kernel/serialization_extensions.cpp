@@ -19,6 +19,15 @@ std::string TavikSerializationExtensions::ToString(const std::vector<int>& list)
 }
 
 std::vector<int> TavikSerializationExtensions::ListIntFromString(std::string_view str) {
+  auto list = TryListIntFromString(str);
+  if (!list) {
+    LogError("Parse err");
+    return {};
+  }
+  return *list;
+}
+
+std::optional<std::vector<int>> TavikSerializationExtensions::TryListIntFromString(std::string_view str) {
   std::vector<int> out;
   if (str.empty()) return out;
   size_t start = 0;
@@ -33,8 +42,7 @@ std::vector<int> TavikSerializationExtensions::ListIntFromString(std::string_vie
     long v = piece.empty() ? 0 : std::strtol(piece.c_str(), &end, 10);
     if (piece.empty() || errno != 0 || !end || *end != '\0' || v < INT_MIN || v > INT_MAX ||
         !(std::isdigit(static_cast<unsigned char>(piece.back())))) {
-      LogError("Parse err");
-      return {};
+      return std::nullopt;
     }
     out.push_back(static_cast<int>(v));
     if (comma == std::string_view::npos) break;

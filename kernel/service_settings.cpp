@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "platform/storage/bounded_json.h"
 #include "platform/storage/file_io.h"
 
 namespace oj {
@@ -19,24 +20,30 @@ State& S() {
 }  // namespace
 
 void ServiceSettings::Load(const std::string& dataFolder) {
-  auto text = dataFolder.empty() ? std::nullopt : platform::ReadFile(dataFolder + "/services.json");
-  if (!text) {
+  platform::ReadResult file;
+  if (!dataFolder.empty()) file = platform::ReadRegularFile(dataFolder + "/services.json", kMaxBytes);
+  if (!file.text) {
+    // Missing is the usual case; a folder, a pipe or a huge file in its place is said once.
+    if (!dataFolder.empty() && file.error != platform::ReadError::Missing)
+      LogWarning("services.json cannot be used (" + file.why + "); using the default settings");
     Reset();
     S().folder = dataFolder;
     return;
   }
-  LoadText(*text, dataFolder);
+  LoadText(*file.text, dataFolder);
 }
 
 void ServiceSettings::LoadText(const std::string& text, const std::string& dataFolder) {
   Reset();
   S().folder = dataFolder;
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    LogWarning("services.json is not a JSON object; using the default settings");
+  std::string error;
+  auto parsed = platform::ParseBoundedJson(text, &error, {kMaxBytes, 16});
+  if (!parsed || !parsed->is_object()) {
+    LogWarning("services.json is not a JSON object" + (parsed ? std::string() : " (" + error + ")") +
+               "; using the default settings");
     return;
   }
-  for (auto& [k, v] : j.items()) {
+  for (auto& [k, v] : parsed->items()) {
     if (v.is_string())
       S().texts[k] = v.get<std::string>();
     else

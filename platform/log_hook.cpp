@@ -1,6 +1,7 @@
 #include "platform/log_hook.h"
 
 #include <cstdio>
+#include <set>
 #include <string>
 
 namespace oj::platform {
@@ -10,6 +11,11 @@ namespace {
 LogHook& Hook() {
   static LogHook hook;
   return hook;
+}
+
+std::set<std::string, std::less<>>& Given() {
+  static std::set<std::string, std::less<>> given;
+  return given;
 }
 
 }  // namespace
@@ -24,5 +30,14 @@ void Report(Severity severity, std::string_view text) {
   const char* prefix = severity == Severity::Error ? "error: " : severity == Severity::Warning ? "warning: " : "";
   std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
 }
+
+void ReportOnce(Severity severity, std::string_view text) {
+  auto& given = Given();
+  if (given.find(text) != given.end()) return;
+  given.emplace(text);
+  Report(severity, text);
+}
+
+void ForgetReportsGivenOnce() { Given().clear(); }
 
 }  // namespace oj::platform

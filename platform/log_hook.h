@@ -13,5 +13,8 @@ using LogHook = std::function<void(Severity severity, std::string_view text)>;
 // Replaces the hook; an empty one restores standard error.
 void SetLogHook(LogHook hook);
 void Report(Severity severity, std::string_view text);
+// Reports a text only the first time it is given in this run (bad input read again and again).
+void ReportOnce(Severity severity, std::string_view text);
+void ForgetReportsGivenOnce();
 
 }  // namespace oj::platform

@@ -3,7 +3,7 @@
 # again: it only asks apt for what is missing.
 set -euo pipefail
 packages=(
-  cmake ninja-build ccache g++ pkg-config clang-format python3
+  cmake ninja-build ccache g++ pkg-config clang-format clang-tidy python3
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   librsvg2-dev libgles-dev libegl-dev libgl1-mesa-dri
   libyaml-cpp-dev nlohmann-json3-dev libbox2d-dev libglm-dev

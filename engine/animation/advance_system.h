@@ -10,12 +10,13 @@
 
 namespace oj {
 
-template <class T>
+template <class T, SystemOrder Slot>
 class AdvanceSystem final : public System {
  public:
   explicit AdvanceSystem(Engine& engine) : engine_(engine) {
     engine.system<TweenSystem>();  // made up front: clip events and callbacks may start tweens
   }
+  SystemOrder order() const override { return Slot; }
   void Add(T* c) { list_.push_back({c->life(), c}); }
   void Remove(T* c) {
     std::erase_if(list_, [c](const Entry& e) { return e.item == c; });

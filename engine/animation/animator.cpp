@@ -10,7 +10,7 @@
 namespace oj {
 
 namespace {
-using AnimatorSystem = AdvanceSystem<Animator>;
+using AnimatorSystem = AdvanceSystem<Animator, SystemOrder::Animators>;
 }  // namespace
 
 const AnimatorController::State* Animator::state() const {

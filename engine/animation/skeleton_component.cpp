@@ -11,7 +11,7 @@
 namespace oj {
 
 namespace {
-using SkeletonSystem = AdvanceSystem<SkeletonComponent>;
+using SkeletonSystem = AdvanceSystem<SkeletonComponent, SystemOrder::Skeletons>;
 }  // namespace
 
 void SkeletonComponent::Initialize(bool overwrite) {

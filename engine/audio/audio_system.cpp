@@ -135,9 +135,17 @@ Mix_Chunk* AudioSystem::ChunkFor(const AudioClip& clip, float pitch) {
   return chunk;
 }
 
+bool AudioSystem::Silent(const AudioSource& source) const {
+  return source.mute || (silenceScenes_ && !source.gameObject().scene().persistent());
+}
+
+float AudioSystem::Level(const AudioSource& source) const {
+  return Silent(source) ? 0.0f : std::clamp(source.volume, 0.0f, 1.0f);
+}
+
 void AudioSystem::ApplyVolume(const AudioSource& source, Voice& v) {
   if (v.channel < 0) return;
-  const float level = source.mute ? 0.0f : std::clamp(source.volume * v.volumeScale, 0.0f, 1.0f);
+  const float level = Silent(source) ? 0.0f : std::clamp(source.volume * v.volumeScale, 0.0f, 1.0f);
   const int mixerVolume = static_cast<int>(std::lround(level * kHeadroom * MIX_MAX_VOLUME));
   if (mixerVolume == v.appliedVolume) return;
   Mix_Volume(v.channel, mixerVolume);

@@ -28,6 +28,7 @@ class AudioSystem : public System {
   static constexpr int kSampleRate = 44100;  // the sound build's rate; no resampling on load
 
   explicit AudioSystem(Engine& engine);
+  SystemOrder order() const override { return SystemOrder::Audio; }
   ~AudioSystem() override;
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
@@ -39,6 +40,15 @@ class AudioSystem : public System {
 
   // The mixer's volume (0 to 128) on the channel of a source's clip; -1 when it has none.
   int ChannelVolume(const AudioSource& source) const;
+
+  // While on, the sources of every scene but the persistent one (a level's own sounds) play
+  // silently: they keep running on their clocks, as a muted source does, and are heard again
+  // with their own volume and mute once it is off. It takes effect at the end of the frame,
+  // for sounds already playing too.
+  void SilenceScenes(bool on) { silenceScenes_ = on; }
+  bool scenesSilenced() const { return silenceScenes_; }
+  // The level (0 to 1) a source plays at now: its volume, or 0 when muted or silenced.
+  float Level(const AudioSource& source) const;
 
   void OnEndOfFrame() override;
 
@@ -57,6 +67,7 @@ class AudioSystem : public System {
   void SetPaused(Voice& v, bool paused);
   void Start(AudioSource& source, Voice& v);
   void ApplyVolume(const AudioSource& source, Voice& v);
+  bool Silent(const AudioSource& source) const;
   int FreeChannel();
   Mix_Chunk* ChunkFor(const AudioClip& clip, float pitch);
 
@@ -67,6 +78,7 @@ class AudioSystem : public System {
   std::vector<AudioSource*> sources_;
   std::vector<const Voice*> channelOwner_;               // which voice holds each mixer channel
   std::map<std::pair<std::string, int>, Chunk> chunks_;  // by file and pitch in hundredths
+  bool silenceScenes_ = false;
 };
 
 }  // namespace oj

@@ -40,6 +40,7 @@ class SceneLoad {
 class Scenes : public System {
  public:
   explicit Scenes(Engine& engine) : engine_(engine) {}
+  SystemOrder order() const override { return SystemOrder::Scenes; }
 
   static void AddSceneFolder(std::filesystem::path folder);
   // The file of a scene, or empty when there is no such scene.

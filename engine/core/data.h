@@ -10,6 +10,15 @@
 namespace oj {
 
 struct DataNode {
+  // Declared here and defaulted in data.cpp, where the node is complete: some compilers cannot
+  // build or destroy the vectors of nodes inside the node's own definition.
+  DataNode();
+  DataNode(const DataNode&);
+  DataNode(DataNode&&) noexcept;
+  DataNode& operator=(const DataNode&);
+  DataNode& operator=(DataNode&&) noexcept;
+  ~DataNode();
+
   enum class Kind { Null, Scalar, Sequence, Map };
   Kind kind = Kind::Null;
   std::string scalar;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
@@ -250,6 +252,15 @@ void Engine::Destroy(Component* component) {
   pendingDestroy_.push_back(component);
 }
 
+void Engine::Enrol(System& system) {
+  const SystemOrder slot = system.order();
+  auto at =
+      std::find_if(systemOrder_.begin(), systemOrder_.end(), [slot](const System* s) { return s->order() >= slot; });
+  if (at != systemOrder_.end() && (*at)->order() == slot)
+    throw std::logic_error("two systems take the frame slot " + std::to_string(static_cast<int>(slot)));
+  systemOrder_.insert(at, &system);
+}
+
 void Engine::QueueStart(Component* c) {
   c->startQueued_ = true;
   pendingStarts_.push_back(c);
@@ -298,9 +309,14 @@ void Engine::Step() {
   time_.realTime += kFixedStep;
   time_.time += time_.delta;
 
-  // By index: a system may be made during another's phase (a component enabled by a tween).
+  // A system may be made during another's turn (a component enabled by a tween): it goes to its
+  // own slot, and takes this phase's turn when that slot is still to come.
   auto eachSystem = [this](void (System::*hook)()) {
-    for (size_t i = 0; i < systemOrder_.size(); ++i) (systemOrder_[i]->*hook)();
+    for (size_t i = 0; i < systemOrder_.size(); ++i) {
+      System* s = systemOrder_[i];
+      (s->*hook)();
+      i = static_cast<size_t>(std::find(systemOrder_.begin(), systemOrder_.end(), s) - systemOrder_.begin());
+    }
   };
   auto each = [this](void (Component::*hook)(), const char* name) {
     // New components enabled during the pass wait for the next frame.

@@ -53,10 +53,34 @@ class WallClock {
   virtual double Now() const;
 };
 
+// Where each system takes its turn. A frame runs its phases in the life cycle's order (starts,
+// fixed update and the physics step, input, update, delayed calls, routines and tweens with
+// animation, late update, end of frame); inside each phase, and when a scene is unloaded, the
+// systems take their turns in this one written order, never in the order they were made in, so
+// that a scene does not behave differently because of which object happened to load first.
+// Each system names its slot through order(); no two systems share one.
+enum class SystemOrder {
+  Input,      // polled pointer, keys and focus; routes the pointer to the UI and to colliders
+  Ui,         // the UI canvas: wheel and hover from the polled state, then layout
+  DebugGui,   // developer windows, over the UI
+  Services,   // answers of outside services, polled from the frame
+  Scenes,     // scene loading, staged and activated
+  Tweens,     // free-standing tweens, in the order they were made
+  Physics,    // bodies, contacts and triggers
+  Animators,  // keyframe animators, after the tweens of the same frame
+  Skeletons,  // cut-out skeletons
+  Audio,      // sound clocks, and the sounds started this frame
+  Drawing,    // the renderers' change test
+  Cover,      // the full-screen cover over the UI
+  AdCard,     // the placeholder full-screen ad, over everything
+  Saving,     // preferences changed this frame go to disk
+};
+
 // A part of the engine that takes part in the frame.
 class System {
  public:
   virtual ~System() = default;
+  virtual SystemOrder order() const = 0;
   virtual void OnFixedStep() {}   // after behaviours' FixedUpdate
   virtual void OnInput() {}       // before Update
   virtual void OnAnimate() {}     // with routines and tweens, after Update
@@ -152,13 +176,14 @@ class Engine {
   // Runs every queued start now, in start order then hierarchy order.
   void RunPendingStarts();
 
+  // The system of type S, made on first use and then kept for the engine's life.
   template <class S>
   S& system() {
     auto it = systems_.find(std::type_index(typeid(S)));
     if (it != systems_.end()) return static_cast<S&>(*it->second);
     auto s = std::make_unique<S>(*this);
     S& ref = *s;
-    systemOrder_.push_back(s.get());
+    Enrol(*s);
     systems_.emplace(std::type_index(typeid(S)), std::move(s));
     return ref;
   }
@@ -167,6 +192,9 @@ class Engine {
     auto it = systems_.find(std::type_index(typeid(S)));
     return it == systems_.end() ? nullptr : static_cast<S*>(it->second.get());
   }
+
+  // The systems made so far, in the order they take their turns.
+  const std::vector<System*>& systemOrder() const { return systemOrder_; }
 
   // Raised when anything that is drawn may have changed; the frame loop redraws only then.
   void MarkVisualChange() { ++visualVersion_; }
@@ -181,6 +209,8 @@ class Engine {
   friend class Transform;
   friend class Scene;
 
+  // Puts a new system in its written place; a slot already taken is a programming error.
+  void Enrol(System& system);
   void QueueStart(Component* c);
   void Track(Component* c, bool running);
   void DestroyPending();

@@ -11,7 +11,7 @@ platform::Preferences& Prefs::Store() {
   return store;
 }
 
-void Prefs::Open(const std::string& folder, bool writable) {
+void Prefs::Open(const std::string& folder, bool writable, platform::Preferences::ValueCheck check) {
   // A damaged or unwritable store is reported, and the game plays on.
   Store().Open(
       folder,
@@ -22,7 +22,7 @@ void Prefs::Open(const std::string& folder, bool writable) {
           Log(text);
         }
       },
-      writable);
+      writable, std::move(check));
 }
 
 std::string Prefs::DataFolder() {

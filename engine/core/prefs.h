@@ -14,8 +14,11 @@ class Prefs {
   static platform::Preferences& Store();
   // Opens prefs.json in the folder; messages go to the console. With `writable` false (the
   // folder cannot be written, as its opener has already said) the values are read but live in
-  // memory only, and saving writes nothing.
-  static void Open(const std::string& folder, bool writable = true);
+  // memory only, and saving writes nothing. Stored values that `check` refuses are damage: they
+  // are taken from the last good copy.
+  static void Open(const std::string& folder, bool writable = true, platform::Preferences::ValueCheck check = {});
+  // True when neither prefs.json nor its last good copy could be used this run.
+  static bool StartedFresh() { return Store().startedFresh(); }
   // False while progress cannot be written to the data folder: it lasts for this run only.
   static bool CanSave() { return Store().writable(); }
   // The app's persistent data folder (where prefs.json lives); empty for an in-memory store.
@@ -45,6 +48,7 @@ class Prefs {
 class PrefsSaver : public System {
  public:
   explicit PrefsSaver(Engine&) {}
+  SystemOrder order() const override { return SystemOrder::Saving; }
   void OnEndOfFrame() override;
 
  private:

@@ -38,6 +38,7 @@ class DebugGui : public System, public PointerBlocker {
   static constexpr float kBaseFontPixels = 13;
 
   explicit DebugGui(Engine& engine);
+  SystemOrder order() const override { return SystemOrder::DebugGui; }
   ~DebugGui() override;
 
   void Add(DebugGuiClient* client);

@@ -40,6 +40,7 @@ struct Touch {
 class Input : public System {
  public:
   explicit Input(Engine& engine);
+  SystemOrder order() const override { return SystemOrder::Input; }
   ~Input() override;
 
   // The input of the running engine.

@@ -24,6 +24,7 @@ constexpr int kAllLayers = ~0;
 class Physics2D : public System {
  public:
   explicit Physics2D(Engine& engine);
+  SystemOrder order() const override { return SystemOrder::Physics; }
   ~Physics2D() override;
 
   // The physics of the running engine.

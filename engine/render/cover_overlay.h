@@ -13,6 +13,7 @@ namespace oj {
 class CoverOverlay final : public System, public ScreenOverlay {
  public:
   explicit CoverOverlay(Engine& engine);
+  SystemOrder order() const override { return SystemOrder::Cover; }
 
   // Above the UI canvases (0), below the ad card (1000).
   int overlayOrder() const override { return 500; }

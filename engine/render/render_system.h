@@ -34,6 +34,7 @@ struct RenderStats {
 class RenderSystem : public System {
  public:
   explicit RenderSystem(Engine& engine);
+  SystemOrder order() const override { return SystemOrder::Drawing; }
   ~RenderSystem() override;
 
   void Add(Renderer* r);

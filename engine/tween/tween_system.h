@@ -12,6 +12,7 @@ namespace oj {
 class TweenSystem final : public System {
  public:
   explicit TweenSystem(Engine& engine) : engine_(engine) {}
+  SystemOrder order() const override { return SystemOrder::Tweens; }
 
   void Add(std::shared_ptr<Tweener> tween) { tweens_.push_back(std::move(tween)); }
   // Ends every tween that writes `target`; returns how many.

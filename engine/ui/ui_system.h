@@ -33,6 +33,7 @@ class UiSystem : public System, public PointerBlocker, public ScreenOverlay {
   static constexpr float kDragThreshold = 20;
 
   explicit UiSystem(Engine& engine);
+  SystemOrder order() const override { return SystemOrder::Ui; }
 
   // The screen in pixels; canvases cover the game's viewport inside it (see camera.h).
   void SetScreen(int width, int height);

@@ -146,8 +146,10 @@ Routine GameManager::AfterSplash(bool firstStart) {
 }
 
 void GameManager::LoadingDataConfig() {
-  LoadDataConfig();
+  const bool repaired = LoadDataConfig();
   dataLoaded_ = true;
+  lastSaved_ = GameConfig::Data;
+  if (repaired) SaveData();  // the sound record replaces the damage at once
   if (BandManager::Instance) BandManager::Instance->OnEventMusic();
 }
 
@@ -225,7 +227,12 @@ void GameManager::SaveData() {
   // then would overwrite the player's settings. Without a data folder (a run on an in-memory
   // store) there is nowhere to keep the file.
   if (!dataLoaded_ || Prefs::DataFolder().empty()) return;
+  lastSaved_ = GameConfig::Data;
   CustomFile::Save(GameConfig::Data, "Config", "DataConfig");
+}
+
+void GameManager::LateUpdate() {
+  if (dataLoaded_ && GameConfig::Data != lastSaved_) SaveData();
 }
 
 void GameManager::CountDownTime() {

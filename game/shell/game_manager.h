@@ -11,6 +11,7 @@
 
 #include "engine/content/scenes.h"
 #include "engine/render/sprite.h"
+#include "game/shell/data_config.h"
 #include "game/shell/hint_model.h"
 #include "kernel/base_service.h"
 
@@ -52,6 +53,9 @@ class GameManager : public KernelLoadedView {
  protected:
   void Awake() override;
   void OnDestroy() override;
+  // Saves the settings record at the end of any frame that changed it (a switch, the coins), so
+  // that a killed app loses no setting.
+  void LateUpdate() override;
 
  private:
   Routine StartRoutine();
@@ -66,6 +70,7 @@ class GameManager : public KernelLoadedView {
   bool started_ = false;
   bool splashDone_ = false;
   bool dataLoaded_ = false;  // GameConfig::Data holds the saved record
+  DataConfig lastSaved_;     // the record as last written (or tried); a change is saved again
 };
 
 }  // namespace oj

@@ -64,12 +64,9 @@ void LevelControl::Update() {
     }
   }
   // Reports that came while play was frozen (under the skip popup, between time-out and
-  // revive) count as soon as play goes on, so the level stays winnable.
-  if (!held_.empty() && Playing() && !Pending()) {
-    auto held = std::move(held_);
-    held_.clear();
-    for (auto& item : held)
-      if (item) CountDone(item.get());
+  // revive) are applied as soon as play goes on, so the level stays winnable. One that ends
+  // play (the win) leaves the rest held.
+  while (PlayRunning() && held_.ApplyNext()) {
   }
 }
 
@@ -112,11 +109,11 @@ void LevelControl::Tick() {
   }
 }
 
-void LevelControl::OnWin(std::function<void()> eventDone) {
+void LevelControl::OnWin(const std::function<void()>& eventDone) {
   if (eventDone) eventDone();
 }
 
-void LevelControl::OnLose(std::function<void()> eventDone) {
+void LevelControl::OnLose(const std::function<void()>& eventDone) {
   if (eventDone) eventDone();
 }
 
@@ -133,17 +130,28 @@ void LevelControl::CloseHelpPopups() {
     hint->AutoHide();
 }
 
+bool LevelControl::PlayRunning() { return Playing() && !Pending(); }
+
+void LevelControl::ApplyOrHold(const Handled& owner, std::function<void()> report) {
+  if (!report) return;
+  if (PlayRunning()) {
+    report();
+  } else {
+    held_.Hold(owner, std::move(report));
+  }
+}
+
 void LevelControl::DoneItemGame(CountedItem* itemGame) {
   CloseHelpPopups();
   if (!itemGame) return;
-  auto inList = [&](const std::vector<Ref<CountedItem>>& list) {
-    return std::any_of(list.begin(), list.end(), [&](const Ref<CountedItem>& r) { return r.get() == itemGame; });
-  };
-  if (!Playing() || Pending()) {
-    if (inList(itemGames) && !inList(held_)) held_.push_back(itemGame);
-    return;
-  }
-  CountDone(itemGame);
+  const bool listed =
+      std::any_of(itemGames.begin(), itemGames.end(), [&](const Ref<CountedItem>& r) { return r.get() == itemGame; });
+  if (!listed) return;  // counts nothing, now or later
+  Ref<CountedItem> item = itemGame;
+  // Replayed for an item that has counted meanwhile, the report finds it gone and changes nothing.
+  ApplyOrHold(*itemGame, [this, item] {
+    if (item) CountDone(item.get());
+  });
 }
 
 void LevelControl::CountDone(CountedItem* itemGame) {

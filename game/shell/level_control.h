@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "game/shell/counted_item.h"
 #include "game/shell/hint_model.h"
+#include "game/shell/resume_queue.h"
 
 namespace oj {
 
@@ -45,13 +46,20 @@ class LevelControl : public Behaviour {
 
   // 0.1 s later (real time) the next press (re)starts the countdown.
   void CallStart();
-  // An item reports itself done.
+  // An item reports itself done. An open pause or hint popup closes first; under any other
+  // freeze the report is held until play goes on.
   void DoneItemGame(CountedItem* itemGame);
+  // Play runs: a level is being played and nothing freezes it.
+  static bool PlayRunning();
+  // Every report that moves the level on (a finished item, a finished phase) comes through
+  // here: it is applied now while play runs, else held and applied once play goes on. A held
+  // report whose owner has gone meanwhile is dropped.
+  void ApplyOrHold(const Handled& owner, std::function<void()> report);
   // Wrong-move feedback: the reaction face turns angry and the HUD pulses its hint button.
   void OnReduceLive();
   // Run eventDone at once (LevelManager calls them after freezing play).
-  void OnWin(std::function<void()> eventDone);
-  void OnLose(std::function<void()> eventDone);
+  void OnWin(const std::function<void()>& eventDone);
+  void OnLose(const std::function<void()>& eventDone);
   // Wins the level at once (the skip popup, after its rewarded video).
   void OnWin();
   void AddTime(float time);
@@ -66,8 +74,8 @@ class LevelControl : public Behaviour {
 
   // Whole seconds played: granted seconds minus what is left.
   int PlayTime() const;
-  // Finished-item reports held while play was frozen, counted when it resumes.
-  int HeldReports() const { return static_cast<int>(held_.size()); }
+  // Reports held while play was frozen, applied when it goes on.
+  int HeldReports() const { return held_.size(); }
   // The level's own end has run: its last counted item reported done. A win given from outside
   // (the skip popup) does not set it, and neither does a list that was empty from the start.
   bool EndedByItems() const { return endedByItems_; }
@@ -95,7 +103,7 @@ class LevelControl : public Behaviour {
 
   CallId tick_ = 0;
   CallId popupCall_ = 0;
-  std::vector<Ref<CountedItem>> held_;
+  ResumeQueue held_;
   bool endedByItems_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "platform/device/device_info.h"
+#include "platform/storage/bounded_json.h"
 
 namespace oj {
 
@@ -49,7 +50,7 @@ void LocalizeManager::Start() {
 }
 
 std::optional<std::vector<std::vector<std::string>>> LocalizeManager::ParseTable(const std::string& text) {
-  auto json = nlohmann::json::parse(text, nullptr, false);
+  auto json = platform::ParseBoundedJsonOrDiscarded(text);
   if (json.is_discarded() || !json.is_object() || !json.contains("Localize") || !json["Localize"].is_array())
     return std::nullopt;
   std::vector<std::vector<std::string>> rows;

@@ -1,6 +1,7 @@
 #include "game/shell/sound_manager.h"
 #include "engine/render/sprite.h"
 
+#include "engine/audio/audio_system.h"
 #include "engine/render/camera.h"
 #include "game/shell/data_config.h"
 #include "game/shell/module.h"
@@ -20,9 +21,21 @@ bool SoundManager::HudShown() { return UIControl::Instance && UIControl::Instanc
 void SoundManager::InitAwake() {
   // Switching sound off silences the loop that is playing, not only the next requests.
   Module::Event_SoundAction().Connect(this, &SoundManager::OnSoundSwitch);
+  // The mixer is there from the start, so a level's first sound already follows the switch.
+  engine().system<AudioSystem>();
+  SilenceLevelSounds();
+}
+
+// Every frame: whoever set the switch (the settings popup, the settings file), the level's
+// sources follow it before this frame's sounds start.
+void SoundManager::Update() { SilenceLevelSounds(); }
+
+void SoundManager::SilenceLevelSounds() {
+  if (auto* audio = engine().findSystem<AudioSystem>()) audio->SilenceScenes(!SoundOn());
 }
 
 void SoundManager::OnSoundSwitch() {
+  SilenceLevelSounds();
   if (!SoundOn() && sourceSoundLoop) sourceSoundLoop->mute = true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The one entry for sound effects, the looping sound of drags and ambience, the music volume and
 // vibration. It honours the settings record's switches; effects of objects behind the home
-// screen stay silent because clip, pick and put sounds only play while the HUD is shown.
+// screen stay silent because clip, pick and put sounds only play while the HUD is shown. The
+// sound switch also holds for every audio source a level owns: while it is off they play
+// silently, those already playing included, so no level script has to test it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,9 +51,12 @@ class SoundManager : public Singleton<SoundManager> {
 
  protected:
   void InitAwake() override;
+  void Update() override;
 
  private:
   void OnSoundSwitch();
+  // Level sources follow the sound switch.
+  void SilenceLevelSounds();
   std::shared_ptr<AudioClip> Clip(int type) const;
 };
 

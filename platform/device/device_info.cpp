@@ -15,7 +15,7 @@ constexpr int kFallbackRefreshRate = 60;
 ScreenInsets screenInsets;  // none: a desktop window
 
 // "ko_KR.UTF-8" gives "ko"; "C", "POSIX" and empty texts give nothing.
-std::string LanguageOf(std::string locale) {
+std::string LanguageOf(const std::string& locale) {
   auto end = locale.find_first_of("_.@-");
   std::string code = locale.substr(0, end);
   if (code.size() < 2 || code.size() > 3) return {};

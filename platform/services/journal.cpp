@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/log_hook.h"
 #include "platform/storage/file_io.h"
 
 namespace oj::platform {
@@ -25,13 +26,20 @@ void Journal::Write(const std::string& call, OrderedJson fields) {
   if (!path_.empty()) {
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     std::error_code ec;
-    auto size = std::filesystem::file_size(path_, ec);
-    if (!ec && size + text.size() > kRotateBytes) {
-      std::filesystem::rename(path_, path_ + ".1", ec);
-    }
-    if (std::FILE* f = std::fopen(path_.c_str(), "ab")) {
-      std::fwrite(text.data(), 1, text.size(), f);
-      std::fclose(f);
+    auto space = std::filesystem::space(std::filesystem::path(path_).parent_path(), ec);
+    bool room = ec || space.available >= kReserveBytes + text.size();
+    if (!room && !full_)
+      Report(Severity::Warning, path_ + ": the disk is nearly full; the journal is kept in memory only");
+    full_ = !room;
+    if (room) {
+      auto size = std::filesystem::file_size(path_, ec);
+      if (!ec && size + text.size() > kRotateBytes) {
+        std::filesystem::rename(path_, path_ + ".1", ec);
+      }
+      if (std::FILE* f = std::fopen(path_.c_str(), "ab")) {
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+      }
     }
   }
   entries_.push_back(std::move(line));

@@ -1,8 +1,11 @@
 #pragma once
 // A JSON-lines journal of the calls a stand-in service was given: one object per line, in call
 // order, with its values in their own JSON types. The file is rotated to "<name>.1" once it
-// would pass the size limit, so a long session keeps at most two files per service.
+// would pass the size limit, so a long session keeps at most two files per service, the oldest
+// lines dropped first. On a nearly full disk nothing is written (the entries stay in memory),
+// so that a journal never takes the space a save needs.
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -17,6 +20,8 @@ class Journal {
  public:
   static constexpr std::size_t kRotateBytes = 1u << 20;  // 1 MB per file
   static constexpr std::size_t kKeptInMemory = 4096;     // recent entries kept for inspection
+  // Lines are written only while the disk has this much free space left for the saves.
+  static constexpr std::uintmax_t kReserveBytes = std::uintmax_t{8} << 20;
 
   // An in-memory journal until Open is called.
   explicit Journal(std::string name) : name_(std::move(name)) {}
@@ -46,6 +51,7 @@ class Journal {
   std::deque<OrderedJson> entries_;
   std::size_t seq_ = 0;
   double time_ = 0;
+  bool full_ = false;  // the disk was found too full; said once
 };
 
 }  // namespace oj::platform

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "platform/log_hook.h"
+#include "platform/storage/bounded_json.h"
 #include "platform/storage/file_io.h"
 
 namespace oj::platform {
@@ -46,13 +48,25 @@ std::string RemoteDefaultText(const RemoteDefault& value) {
   return nlohmann::json(std::get<double>(value)).dump();
 }
 
+namespace {
+// A configuration is a few kilobytes; an answer or a kept copy past this is refused unread.
+constexpr std::size_t kMaxAnswerBytes = std::size_t{1} << 20;
+}  // namespace
+
 LocalRemoteConfig::LocalRemoteConfig(LocalRemoteConfigOptions options) : options_(std::move(options)) {
   if (options_.cacheFile.empty()) return;
-  auto text = ReadFile(options_.cacheFile);
-  if (!text) return;
+  ReadResult file = ReadRegularFile(options_.cacheFile, kMaxAnswerBytes);
+  if (!file.text) {
+    if (file.error != ReadError::Missing) Report(Severity::Warning, "remote config: kept values ignored: " + file.why);
+    return;
+  }
   std::string error;
   std::map<std::string, std::string> kept;
-  if (Parse(*text, kept, error)) active_ = std::move(kept);  // a damaged cache is ignored
+  // A damaged copy is ignored (the next activated answer replaces it); the defaults stay.
+  if (Parse(*file.text, kept, error))
+    active_ = std::move(kept);
+  else
+    Report(Severity::Warning, "remote config: kept values ignored: " + options_.cacheFile + ": " + error);
 }
 
 LocalRemoteConfig::~LocalRemoteConfig() { *alive_ = false; }
@@ -71,11 +85,9 @@ void LocalRemoteConfig::SetDefaults(std::map<std::string, RemoteDefault> default
 
 bool LocalRemoteConfig::Parse(const std::string& text, std::map<std::string, std::string>& out,
                               std::string& error) const {
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded()) {
-    error = "not valid JSON";
-    return false;
-  }
+  auto parsed = ParseBoundedJson(text, &error, {kMaxAnswerBytes, 64});
+  if (!parsed) return false;
+  const nlohmann::json& j = *parsed;
   if (!j.is_object()) {
     error = "not a JSON object of keys and values";
     return false;
@@ -123,7 +135,7 @@ void LocalRemoteConfig::Fetch(double, std::function<void(FetchTaskResult)> done)
     }
     HttpRequest request;
     request.url = src;
-    request.maxBytes = 1u << 20;  // a configuration is a few kilobytes
+    request.maxBytes = kMaxAnswerBytes;
     std::weak_ptr<bool> alive = alive_;
     options_.http->Get(request, [this, alive, answer](const HttpResponse& r) {
       if (alive.expired()) return;
@@ -141,12 +153,12 @@ void LocalRemoteConfig::Fetch(double, std::function<void(FetchTaskResult)> done)
     return;
   }
   ready_.push_back([this, answer, src] {
-    auto text = ReadFile(src);
+    ReadResult file = ReadRegularFile(src, kMaxAnswerBytes);
     std::map<std::string, std::string> values;
     std::string error;
-    if (!text)
-      answer(false, {}, "cannot read " + src);
-    else if (!Parse(*text, values, error))
+    if (!file.text)
+      answer(false, {}, "cannot read " + file.why);
+    else if (!Parse(*file.text, values, error))
       answer(false, {}, src + ": " + error);
     else
       answer(true, std::move(values), {});

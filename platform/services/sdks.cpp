@@ -1,5 +1,6 @@
 #include "platform/services/sdks.h"
 
+#include "platform/storage/bounded_json.h"
 #include "platform/storage/file_io.h"
 
 namespace oj::platform {
@@ -20,6 +21,9 @@ Registry& R() {
 }
 
 // "adFill": the formats that fill, joined by ",".
+// services.json is a few hundred bytes; one past this is not read.
+constexpr std::size_t kMaxSettingsBytes = std::size_t{1} << 20;
+
 void ApplyFill(LocalMediation& m, const OrderedJson& settings) {
   std::set<AdFormat> fill = {AdFormat::Rewarded};
   auto f = settings.find("adFill");
@@ -62,9 +66,9 @@ void Sdks::Reset() {
 }
 
 bool Sdks::ApplySettings(const std::string& jsonText) {
-  auto j = OrderedJson::parse(jsonText, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return false;
-  R().settings = std::move(j);
+  auto j = ParseBoundedJson<OrderedJson>(jsonText, nullptr, {kMaxSettingsBytes, 16});
+  if (!j || !j->is_object()) return false;
+  R().settings = std::move(*j);
   ApplyFill(R().local->mediation, R().settings);
   return true;
 }
@@ -73,7 +77,9 @@ void Sdks::Open(const std::string& folder, std::function<void(const std::string&
   Registry& r = R();
   r.folder = folder;
   r.local->ForEach([&](StandIn& s) { s.journal().Open(folder); });
-  if (auto text = ReadFile(folder + "/services.json")) {
+  // The settings reader warns about a services.json that cannot be used; here it only means the
+  // services keep their defaults.
+  if (auto text = ReadFile(folder + "/services.json", kMaxSettingsBytes)) {
     if (!ApplySettings(*text) && log) log("services.json is not a JSON object; the services use their defaults");
   }
 }

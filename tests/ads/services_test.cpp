@@ -137,7 +137,7 @@ struct InterstitialCase {
   const char* text;  // in the in-app log when refused
 };
 
-TEST_F(ServicesTest, InterstitialRulesInOrder) {
+TEST_F(ServicesTest, AnInterstitialIsRefusedUnderNoAdsAVideoTheLeaveGraceALowLevelOrTheTimeGapAndShownOtherwise) {
   platform::Sdks::ApplySettings(R"({"adFill": "rewarded,interstitial,banner"})");
   Remote(
       R"({"start_level_show_interstitial": "4", "by_level_condition_inter_rw_time_gap": "", "interstitial_time_gap": "60"})");

@@ -282,7 +282,7 @@ TEST_F(InspectorTest, ThePanelListsRowsDepthFirstIndentedWithTheContentHeightToM
     ASSERT_TRUE(item) << w.name;
     auto* rect = item->GetComponent<RectTransform>();
     EXPECT_EQ(rect->anchoredPosition(), Vec2(20 + 20.0f * w.depth, -100 - 80.0f * w.index)) << w.name;
-    EXPECT_EQ(item->GetComponent<Text>()->color, w.valid ? Color(0, 1, 0, 1) : Color(1, 0, 0, 1)) << w.name;
+    EXPECT_EQ(item->GetComponent<Text>()->color, (w.valid ? Color{0, 1, 0, 1} : Color{1, 0, 0, 1})) << w.name;
   }
   EXPECT_EQ(content->GetComponent<RectTransform>()->sizeDelta().y, 7 * 80 + 180);
   GameObject& empty = inspector().BuildPanel({{"Firebase Google Service", false, {}}});

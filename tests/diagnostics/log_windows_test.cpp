@@ -71,9 +71,9 @@ TEST_F(LogWindowsTest, ColourAndSizeButtonsRestyleTheTextUnlessASkinIsSet) {
   int size = w->FontSize();
   float scale = w->ScaleFactor();
   for (int i = 0; i < 3; ++i) Click("OnScreenDebugLog/Color");
-  EXPECT_EQ(w->TextStyle().textColor, Color(1, 0, 0, 1)) << "three presses give red";
+  EXPECT_EQ(w->TextStyle().textColor, (Color{1, 0, 0, 1})) << "three presses give red";
   for (int i = 0; i < 2; ++i) Click("OnScreenDebugLog/Color");
-  EXPECT_EQ(w->TextStyle().textColor, Color(1, 1, 1, 1)) << "five come back to white";
+  EXPECT_EQ(w->TextStyle().textColor, (Color{1, 1, 1, 1})) << "five come back to white";
   Click("OnScreenDebugLog/Size +");
   EXPECT_GT(w->FontSize(), size);
   Click("OnScreenDebugLog/Size -");
@@ -81,7 +81,7 @@ TEST_F(LogWindowsTest, ColourAndSizeButtonsRestyleTheTextUnlessASkinIsSet) {
   EXPECT_EQ(w->ScaleFactor(), scale);
 
   auto skin = std::make_shared<GuiSkin>();
-  skin->textColor = Color(0.5f, 0.25f, 0, 1);
+  skin->textColor = Color{0.5f, 0.25f, 0, 1};
   w->skin = skin;
   w->Clear();
   Click("OnScreenDebugLog/Color");

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "engine/core/log_once.h"
 #include "kernel/remote_config_helper.h"
 #include "kernel/remote_prefs.h"
+#include "platform/log_hook.h"
 #include "platform/services/local_remote_config.h"
 #include "tests/kernel/kernel_fixture.h"
 
@@ -133,7 +137,108 @@ TEST_F(RemoteConfigTest, BadRemoteTextIsLoggedAndLeavesTheLastGoodValues) {
   Fetch(rc);
   // A value of the wrong type counts as absent: the mirror of the last good fetch answers.
   EXPECT_EQ(RemoteConfigHelper::GetValueInt(RemoteConfigKey::check_internet_time_gap, 30), 12);
-  EXPECT_TRUE(console().Contains("is not an integer"));
+  EXPECT_TRUE(console().Contains("is not a whole number"));
+}
+
+TEST_F(RemoteConfigTest, ValuesThatDoNotFitTheirTypeAreRefusedOnceAndProgressSurvivesTheNextStart) {
+  Prefs::Open(dir.string());
+  Prefs::SetInt("Level0", 2);
+  Prefs::SetInt("Level1", 2);
+  WriteRemote(R"({"delay_after_in_load_before_ads": 1.5, "check_internet_time_gap": 12})");
+  UseFileClient();
+  auto* rc = MakeController();
+  rc->SetDefaults();
+  Fetch(rc);
+  PlayerPrefRemoteFloat delay("delay_after_in_load_before_ads", 1.0f);
+  PlayerPrefRemoteInt gap(RemoteConfigKey::check_internet_time_gap, 30);
+  ASSERT_FLOAT_EQ(delay.Value(), 1.5f);
+  ASSERT_EQ(gap.Value(), 12);
+  const std::string enormous = "\"" + std::string(200'000, '9') + "\"";
+  // For the float setting, then the integer one.
+  const std::pair<std::string, std::string> answers[] = {
+      {"1e39", "4294967296"}, {"-1e39", "-2147483649"}, {"\"NaN\"", "\"NaN\""},
+      {"\"inf\"", "1e39"},    {"[1, 2]", "[1, 2]"},     {"{\"a\": 1}", "{\"a\": 1}"},
+      {"true", "true"},       {"\"12 s\"", "12.5"},     {enormous, enormous},
+  };
+  for (const auto& [delayText, gapText] : answers) {
+    SCOPED_TRACE(delayText.substr(0, 20) + " / " + gapText.substr(0, 20));
+    WriteRemote(R"({"delay_after_in_load_before_ads": )" + delayText + R"(, "check_internet_time_gap": )" + gapText +
+                "}");
+    ForgetWarningsGivenOnce();
+    console().Clear();
+    Fetch(rc);
+    for (int frame = 0; frame < 100; ++frame) {  // read again and again, as the game does
+      EXPECT_FLOAT_EQ(delay.Value(), 1.5f);
+      EXPECT_EQ(gap.Value(), 12);
+      EXPECT_EQ(RemoteConfigHelper::GetValueInt(RemoteConfigKey::check_internet_time_gap, 30), 12);
+      EXPECT_FLOAT_EQ(static_cast<float>(RemoteConfigHelper::GetValueDouble("delay_after_in_load_before_ads")), 1.5f);
+    }
+    for (const char* key : {"delay_after_in_load_before_ads", "check_internet_time_gap"}) {
+      int warnings = 0;
+      for (const LogLine& l : console().lines())
+        if (l.level == LogLevel::Warning && l.text.find(key) != std::string::npos) ++warnings;
+      EXPECT_EQ(warnings, 1) << key;
+    }
+  }
+  // A list that is not a list of whole numbers: refused once, the stored list stays.
+  PlayerPrefRemoteArrayInt milestones("log_level_start_array", {1, 4});
+  WriteRemote(R"({"log_level_start_array": "2,3"})");
+  Fetch(rc);
+  ASSERT_EQ(milestones.Value(), (std::vector<int>{2, 3}));
+  WriteRemote(R"({"log_level_start_array": "2,,3,x"})");
+  Fetch(rc);
+  console().Clear();
+  for (int frame = 0; frame < 100; ++frame) EXPECT_EQ(milestones.Value(), (std::vector<int>{2, 3}));
+  EXPECT_EQ(console().lines().size(), 1u);
+  EXPECT_TRUE(console().Contains("log_level_start_array"));
+  EXPECT_TRUE(console().Errors().empty());
+
+  // The next start reads every finished level back.
+  ASSERT_TRUE(Prefs::Save());
+  Prefs::Open(dir.string());
+  EXPECT_FALSE(Prefs::StartedFresh());
+  EXPECT_EQ(Prefs::GetInt("Level0"), 2);
+  EXPECT_EQ(Prefs::GetInt("Level1"), 2);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("delay_after_in_load_before_ads"), 1.5f);
+  Prefs::ResetInMemory();
+}
+
+TEST_F(RemoteConfigTest, AnswersAndKeptCopiesThatCannotBeUsedAreIgnoredWithoutCrashingOrHanging) {
+  const std::string deep = "{\"check_internet_time_gap\": " + std::string(500'000, '[') + "}";
+  // A kept copy that would crash every later start: ignored with a warning, the defaults kept.
+  std::ofstream(dir / "remote_config.json") << deep;
+  std::vector<std::string> said;
+  platform::SetLogHook([&](platform::Severity, std::string_view text) { said.emplace_back(text); });
+  UseFileClient();
+  platform::SetLogHook({});
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_NE(said[0].find("remote_config.json"), std::string::npos) << "the warning names the file: " << said[0];
+  auto* rc = MakeController();
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> plant;
+  };
+  const Case cases[] = {
+      {"nested without end", [&](const fs::path& p) { std::ofstream(p) << deep; }},
+      {"a named pipe with no writer", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+      {"an endless device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+      {"a file of a terabyte",
+       [](const fs::path& p) {
+         std::ofstream{p};
+         fs::resize_file(p, std::uintmax_t{1} << 40);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir / "remote.json");
+    c.plant(dir / "remote.json");
+    console().Clear();
+    Fetch(rc);
+    EXPECT_EQ(SharedRemoteConfigController::FetchStatus, ConfigFetchStatus::FetchedFail);
+    EXPECT_TRUE(console().Contains("remote.json")) << "the warning names the file";
+    EXPECT_EQ(RemoteConfigHelper::GetValueInt(RemoteConfigKey::check_internet_time_gap, 30), 30);
+  }
 }
 
 TEST_F(RemoteConfigTest, RemotePreferencesCopyNonEmptyValuesWithinTheirRules) {

@@ -6,6 +6,7 @@
 #include "game/kit/drag/drag_drop_normal.h"
 #include "game/kit/drop/transform_target_drop.h"
 #include "game/shell/level_control.h"
+#include "game/shell/level_manager.h"
 #include "tests/kit/kit_fixture.h"
 
 namespace oj {
@@ -71,6 +72,34 @@ children:
 }
 
 // Each pick-up lands nearer the camera than the last, whichever item it is.
+// A drag item on its own collider drops input while play is frozen; a release it drops after
+// its press went through is taken when play goes on, so it lands instead of staying lifted.
+TEST_F(DragTest, APointerItemLetGoUnderAFreezeLandsWhenPlayGoesOn) {
+  auto* manager = Make("levels")->AddComponent<LevelManager>();
+  GameObject& root = Load(R"(
+name: t
+children:
+  - {name: slot, at: [2, 0], TransformTargetDrop: {}}
+  - name: block
+    BoxCollider2D: {size: [1, 1]}
+    DragDropNormalTarget_H: {correctForms: [slot], col: block, distance: 0.5}
+)");
+  auto* block = Get<CountedItem>(root, "block");
+  Count(block);
+  Press({0, 0});
+  MoveTo({2, 0}, 40);
+  manager->PendingGame = true;
+  Release({2, 0});
+  Steps(20);
+  EXPECT_FALSE(Reported(block));
+  EXPECT_GT(root.Find("block")->transform().localScale().x, 1.05f) << "still lifted while frozen";
+  manager->PendingGame = false;
+  Seconds(0.3f);
+  EXPECT_TRUE(Reported(block)) << "the held release placed it";
+  EXPECT_NEAR(root.Find("block")->transform().localScale().x, 1, 1e-3);
+  EXPECT_TRUE(Get<TransformTargetDrop>(root, "slot")->HasItem());
+}
+
 TEST_F(DragTest, LastLiftedItemStaysInFront) {
   GameObject& root = Load(R"(
 name: t

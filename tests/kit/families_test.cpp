@@ -317,3 +317,51 @@ TEST_F(FamiliesTest, PhasePanelsPublishAndSlide) {
 
 }  // namespace
 }  // namespace oj::test
+
+namespace oj::test {
+namespace {
+
+// A drop zone centred on its target takes an item within its half-size of what the target
+// draws, whatever the item's touch size; one centred on a target that draws nothing is refused
+// when the scene loads.
+TEST_F(FamiliesTest, CentredDropZonesFollowWhatTheTargetDraws) {
+  GameObject& root = Load(R"(
+name: root
+children:
+  - name: hollow
+    at: [1, 3]
+  - name: cup
+    at: [-3, -5]
+    BoxCollider2D: {size: [3, 1]}
+    TouchSpriteRenderer: {}
+    DragDropNormal: {touch: ., trfDrop: hollow, dropZone: [0.5, 0.5], localPositionDrop: [1, 3, 0], IsMoveBegin: true}
+)",
+                          false);
+  // The hollow draws a 1 x 1 sprite whose middle sits 0.25 above its pivot.
+  auto* look = root.Find("hollow")->AddComponent<SpriteRenderer>();
+  look->sprite = Sprite::Create(std::make_shared<Texture>(100, 100, Color::White()), {0.5f, 0.25f});
+  Steps(1);
+  auto* cup = Get<ItemGame>(root, "cup");
+  Count(cup);
+  DropExactly(root, "cup", {-3, -5}, {1.5f, 2.7f});  // 0.55 below the drawn middle
+  EXPECT_FALSE(Reported(cup));
+  Seconds(0.3f);
+  DropExactly(root, "cup", {-3, -5}, {1.5f, 3.75f});  // exactly at the zone's corner
+  EXPECT_TRUE(Reported(cup));
+
+  ExpectErrors();
+  Load(R"(
+name: bare
+children:
+  - {name: spot, at: [0, 0]}
+  - name: mug
+    BoxCollider2D: {}
+    TouchSpriteRenderer: {}
+    DragDropNormal: {touch: ., trfDrop: spot, dropZone: [1, 1]}
+)");
+  ASSERT_FALSE(console().Errors().empty());
+  EXPECT_NE(console().Errors().front().find("draws no sprite"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace oj::test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/physics/box_collider_2d.h"
@@ -7,6 +8,7 @@
 #include "game/kit/item/item_game.h"
 #include "game/kit/phase/level_multi_phases_controller.h"
 #include "game/kit/phase/phase_handler.h"
+#include "game/shell/level_manager.h"
 #include "tests/kit/kit_fixture.h"
 
 namespace oj {
@@ -49,6 +51,37 @@ TEST_F(PhaseTest, ConsumingAPhasesLastTouchSlidesOnlyAfterThePause) {
   EXPECT_NEAR(root.Find("container")->transform().localPosition().x, 0, 1e-5);
   Steps(40);
   EXPECT_NEAR(root.Find("container")->transform().localPosition().x, 10, 1e-3);
+}
+
+// A phase finished while play is frozen (a tool consumed by a timed step under the pause, or
+// after the time ran out) counts when play goes on, whatever froze it.
+TEST_F(PhaseTest, APhaseFinishedUnderAFreezeCountsWhenPlayGoesOn) {
+  GameObject& root = ThreePhases();
+  auto* manager = Make("levels")->AddComponent<LevelManager>();
+  auto* first = Get<ItemGame>(root, "container/p0");
+  Count(first);
+  const char* freezes[] = {"a popup", "a loss"};
+  for (const char* freeze : freezes) {
+    SCOPED_TRACE(freeze);
+    const bool loss = std::string(freeze) == "a loss";
+    const int before = Controller(root)->PhaseCount();
+    if (loss) {
+      gameControl->isGamePlay = false;
+    } else {
+      manager->PendingGame = true;
+    }
+    Touch(root, before == 0 ? "container/p0/t" : "container/p1/t")->ActiveFalse();
+    Steps(120);
+    EXPECT_EQ(Controller(root)->PhaseCount(), before) << "held, not counted under the freeze";
+    EXPECT_NEAR(root.Find("container")->transform().localPosition().x, 10.0f * before, 1e-3) << "nothing slid";
+    gameControl->isGamePlay = true;
+    manager->PendingGame = false;
+    Steps(1);
+    EXPECT_GT(Controller(root)->PhaseCount(), before) << "counted once play went on";
+    Steps(90);
+  }
+  EXPECT_NEAR(root.Find("container")->transform().localPosition().x, 10, 1e-3);
+  EXPECT_TRUE(Reported(first)) << "the first phase's own item reported after its slide";
 }
 
 // A touch shared by two active phases counts for both, which can push the count past the last

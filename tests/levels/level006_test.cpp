@@ -36,8 +36,12 @@ children:
   - {name: rug0}
   - {name: rug1}
   - {name: rug2}
+  - {name: washed0, active: false}
+  - {name: washed1, active: false}
+  - {name: washed2, active: false}
   - name: wash
-    Level6_AllPhase: {Water: water, Bot: foam, Dat: brush, CleanWater: shower, trfTham: [rug0, rug1, rug2]}
+    Level6_AllPhase: {Water: water, Bot: foam, Dat: brush, CleanWater: shower, trfTham: [rug0, rug1, rug2],
+                      trfWashed: [washed0, washed1, washed2]}
 )";
 
 class Level006 : public test::KitTest {
@@ -90,6 +94,19 @@ TEST_F(Level006, RugsLeaveThePileTopFirst) {
     wash->OnChangeScratch();
   }
   EXPECT_EQ(wash->Index, 12);
+}
+
+// A rug is put by clean once its rinse ends, not before; the last one stays clean on the pile.
+TEST_F(Level006, EachRinsedRugIsPutByButTheLast) {
+  GameObject& room = Load(kWashRoom);
+  auto* wash = Get<Level6_AllPhase>(room, "wash");
+  const char* washed[] = {"washed2", "washed1", "washed0"};
+  for (int rug = 0; rug < 3; ++rug) {
+    for (int pass = 0; pass < 3; ++pass) wash->OnChangeScratch();
+    EXPECT_FALSE(room.Find(washed[rug])->activeSelf()) << "before the rinse of rug " << rug;
+    wash->OnChangeScratch();
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(room.Find(washed[r])->activeSelf(), r <= rug && r < 2) << "rug " << rug;
+  }
 }
 
 }  // namespace

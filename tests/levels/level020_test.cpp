@@ -44,8 +44,7 @@ children:
       trfScissorAnim: snip
       trfLeaf: leaves
       trfBrushs: [s1, s2]
-      touchWorm1: worms/w1
-      touchWorm2: worms/w2
+      touchRequirment: [worms/w1, worms/w2]
     children: [{name: picture}, {name: center}]
   - {name: plant, at: [3, 4], ScratchLayer: {mode: Restore, IsAction: false}, ScratchProgress: {}}
   - {name: water, active: false}

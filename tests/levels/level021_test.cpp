@@ -63,7 +63,7 @@ class Level021 : public test::KitTest {
     Steps(1);
     return root;
   }
-  static void Call(GameObject& root, const std::string& path, const std::string& method, CallArg arg = {}) {
+  static void Call(GameObject& root, const std::string& path, const std::string& method, const CallArg& arg = {}) {
     for (auto& c : root.Find(path)->components())
       if (c->Meta().FindMethod(method)) CallByName(*c, method, arg);
   }
@@ -128,13 +128,13 @@ TEST_F(Level021, TheKnifeCutsWhenAimedOrUntouchedAndNotOffAim) {
   const Vec2 first{-3.13f, -3.83f};
 
   Drag(first, {-3.13f, 2.0f});  // straight up, far off the pizza
-  EXPECT_EQ(Guide(root), Color(1, 0, 0, 1));
+  EXPECT_EQ(Guide(root), (Color{1, 0, 0, 1}));
   EXPECT_EQ(wrongMoves, 1);
   EXPECT_TRUE(Live(root, "knife")) << "another try";
   EXPECT_FALSE(Cutting(root, "cut1"));
 
   Drag(first, {kTable.x, kTable.y + 0.15f});  // within 3 degrees of the middle
-  EXPECT_EQ(Guide(root), Color(0, 1, 0, 1));
+  EXPECT_EQ(Guide(root), (Color{0, 1, 0, 1}));
   EXPECT_FALSE(Live(root, "knife"));
   EXPECT_TRUE(Cutting(root, "cut1"));
   EXPECT_EQ(wrongMoves, 1);

@@ -31,7 +31,7 @@ TEST_F(Level029Scene, EachBedChangesWithItsOwnLastVegetable) {
   for (Transform* t : Object("veggies")->transform().children()) {
     auto* v = t->gameObject().GetComponent<Level29_Vegetable>();
     ASSERT_TRUE(v && v->trfDrop) << t->gameObject().name();
-    byBed[v->trfDrop->parent()->gameObject().name()].push_back(v);
+    byBed[v->trfDrop->gameObject().name()].push_back(v);  // the drop zone is the bed itself
   }
   ASSERT_EQ(byBed.size(), 6u);
   for (auto& [bed, pieces] : byBed) {

@@ -26,7 +26,7 @@ class Special3Test : public test::LevelSceneTest {
     }
     EXPECT_EQ(called, 1);
   }
-  float PlugY() { return Object("phases/counter/plug")->transform().localPosition().y; }
+  float PlugY() { return Object("phases/counter/outlet/plug")->transform().localPosition().y; }
   float ContainerX() { return Object("phases")->transform().localPosition().x; }
 };
 
@@ -37,7 +37,7 @@ constexpr const char* kSwitches[] = {"phases/counter/switches/oven", "phases/cou
 // does not end the counter's phase by itself, though the switches still read as off then.
 TEST_F(Special3Test, TheCounterWaitsForThePlugAndThenForEverySwitch) {
   for (const char* s : kSwitches) EXPECT_FALSE(Touch(s)->enabled());
-  Press("phases/counter/plug");
+  Press("phases/counter/outlet/plug");
   Steps(20);
   EXPECT_NEAR(PlugY(), 4.62f, 1e-3);
   for (const char* s : kSwitches) EXPECT_TRUE(Touch(s)->enabled());

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -63,10 +66,12 @@ TEST_F(SettingsTest, SavesReplaceTheFileWholeAndAFailedSaveSaysSo) {
   ASSERT_TRUE(CustomFile::Save(GameConfig::Data, "Config", "DataConfig"));
   GameConfig::Data.Coin = 8;
   ASSERT_TRUE(CustomFile::Save(GameConfig::Data, "Config", "DataConfig"));
-  // Written beside the file and renamed over it: nothing else is left in the folder.
+  // Written beside the file and renamed over it: nothing but the file and its last good copy is
+  // left in the folder.
   std::vector<std::string> files;
   for (auto& e : std::filesystem::directory_iterator(dir / "data/Config")) files.push_back(e.path().filename());
-  EXPECT_EQ(files, std::vector<std::string>{"DataConfig.txt"});
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"DataConfig.txt", "DataConfig.txt.last-good"}));
   LoadDataConfig();
   EXPECT_EQ(GameConfig::Data.Coin, 8);
 
@@ -95,6 +100,58 @@ TEST_F(SettingsTest, AFolderThatCannotBeWrittenKeepsTheRecordInMemory) {
   Prefs::ResetInMemory();
   EXPECT_FALSE(CustomFile::Save(GameConfig::Data, "Config", "DataConfig"));
   EXPECT_FALSE(std::filesystem::exists("data/Config/DataConfig.txt"));
+}
+
+TEST_F(SettingsTest, DamageIsSetAsideAndWhatItCannotGiveComesFromTheLastGoodCopy) {
+  LoadDataConfig();
+  GameConfig::Data.Coin = 40;
+  GameConfig::Data.VolumeMusic = false;
+  GameConfig::Data.TimeLoading = 2.5f;
+  ASSERT_TRUE(CustomFile::Save(GameConfig::Data, "Config", "DataConfig"));
+  const auto config = dir / "data/Config";
+  // Values that parse but fit no field: each is taken from the last good copy, the rest kept.
+  struct Case {
+    const char* text;
+    int coin;
+    bool music;
+    float loading;
+  };
+  const Case cases[] = {
+      {R"({"Coin": 1e39, "VolumeMusic": true, "TimeLoading": 3})", 40, true, 3},
+      {R"({"Coin": 4294967296, "VolumeMusic": "no", "TimeLoading": 1e39})", 40, false, 2.5f},
+      {R"({"Coin": 7, "CurrentLevel": -3, "TimeLoading": -1e300})", 7, true, 2.5f},
+      {R"({"Coin": "lots", "VolumeMusic": 0})", 40, false, 4},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Write(c.text);
+    console().Clear();
+    EXPECT_TRUE(LoadDataConfig()) << "a repaired record is written back";
+    EXPECT_EQ(GameConfig::Data.Coin, c.coin);
+    EXPECT_EQ(GameConfig::Data.VolumeMusic, c.music);
+    EXPECT_FLOAT_EQ(GameConfig::Data.TimeLoading, c.loading);
+    EXPECT_EQ(GameConfig::Data.CurrentLevel, 0);
+    EXPECT_TRUE(console().Contains("out of range")) << "said, not passed without a word";
+    std::string aside = "DataConfig.txt.damaged" + (++n == 1 ? std::string() : "-" + std::to_string(n));
+    EXPECT_TRUE(std::filesystem::exists(config / aside)) << aside;
+  }
+  // A file that does not parse, or is not a file at all: the last good copy, whole.
+  Write("{\"Coin\": ");
+  LoadDataConfig();
+  EXPECT_EQ(GameConfig::Data.Coin, 40);
+  EXPECT_FALSE(GameConfig::Data.VolumeMusic);
+  std::filesystem::remove(config / "DataConfig.txt");
+  ASSERT_EQ(::mkfifo((config / "DataConfig.txt").c_str(), 0644), 0);
+  LoadDataConfig();
+  EXPECT_EQ(GameConfig::Data.Coin, 40);
+  EXPECT_FALSE(std::filesystem::exists(config / "DataConfig.txt")) << "the pipe is set aside";
+  // Both damaged: both kept aside, the defaults, and never a save over the damage.
+  Write("{\"Coin\": ");
+  std::ofstream(config / "DataConfig.txt.last-good") << "[]";
+  LoadDataConfig();
+  EXPECT_EQ(GameConfig::Data.Coin, 0);
+  EXPECT_TRUE(std::filesystem::exists(config / "DataConfig.txt.last-good.damaged"));
 }
 
 TEST(ModuleTest, TimeTextsAndDates) {

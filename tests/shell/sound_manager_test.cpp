@@ -109,5 +109,43 @@ TEST_F(SoundManagerTest, ClipSoundsNeedTheHudButNumberedOnesDoNot) {
   EXPECT_TRUE(sound->sourceSound->isPlaying());
 }
 
+// A level's own sources (a scratching loop, an ambience) follow the sound switch without testing
+// it: silent while it is off, those already playing included, heard again once it is back on.
+// The manager's own sources are not the level's: music keeps its own switch.
+TEST_F(SoundManagerTest, TheSoundSwitchSilencesEveryLevelSource) {
+  auto* ambience = Make("level-ambience")->AddComponent<AudioSource>();
+  ambience->playOnAwake = false;
+  ambience->loop = true;
+  ambience->clip = clip;
+  sound->sourceMusic->clip = other;
+  sound->sourceMusic->loop = true;
+  engine().Step();
+  AudioSystem& audio = engine().system<AudioSystem>();
+
+  ambience->Play();
+  sound->sourceMusic->Play();
+  engine().Step();
+  EXPECT_EQ(audio.Level(*ambience), 1);
+
+  GameConfig::Data.VolumeSound = false;  // the settings popup's switch, mid-level
+  engine().Step();
+  EXPECT_TRUE(ambience->isPlaying()) << "it keeps its place, silently";
+  EXPECT_EQ(audio.Level(*ambience), 0);
+  EXPECT_EQ(audio.Level(*sound->sourceMusic), 1) << "music follows the music switch only";
+
+  auto* started = Make("level-tap")->AddComponent<AudioSource>();  // a level plays a new sound
+  started->playOnAwake = false;
+  started->clip = other;
+  started->Play();
+  engine().Step();
+  EXPECT_EQ(audio.Level(*started), 0);
+
+  GameConfig::Data.VolumeSound = true;
+  engine().Step();
+  EXPECT_EQ(audio.Level(*ambience), 1);
+  ambience->mute = true;  // a level's own mute still holds
+  EXPECT_EQ(audio.Level(*ambience), 0);
+}
+
 }  // namespace
 }  // namespace oj::test

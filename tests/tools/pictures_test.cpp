@@ -1,6 +1,10 @@
 #include "tools/playtest/pictures.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 namespace oj::playtest {
 namespace {
@@ -72,6 +76,50 @@ TEST(PicturesTest, CropClampsToThePicture) {
   EXPECT_EQ(p.height, 2);
   EXPECT_EQ(RowOf(p, 0), 8);
   EXPECT_TRUE(Crop(RowScreen(10, 10), {20, 20, 5, 5}).pixels.empty());
+}
+
+// A screen of one colour, with `painted` of its rows (from the top) in another and a faint
+// speckle of shading everywhere.
+oj::Picture Screen(int width, int height, int painted) {
+  oj::Picture p;
+  p.width = width;
+  p.height = height;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const auto shade = static_cast<std::uint8_t>((x * 7 + y * 3) % 9);
+      if (y < painted)
+        p.pixels.push_back({static_cast<std::uint8_t>(120 + shade), 70, 40, 255});
+      else
+        p.pixels.push_back({static_cast<std::uint8_t>(200 + shade), static_cast<std::uint8_t>(236 - shade), 220, 255});
+    }
+  return p;
+}
+
+TEST(PicturesTest, BlankAndNearBlankPicturesAreRefused) {
+  struct Case {
+    int paintedRows;  // of 100
+    bool refused;
+  } cases[] = {{0, true}, {5, true}, {40, false}, {60, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(!BlankPictureProblem(Screen(60, 100, c.paintedRows)).empty(), c.refused) << c.paintedRows << " rows";
+  EXPECT_FALSE(BlankPictureProblem(oj::Picture{}).empty());
+  EXPECT_TRUE(BlankPictureProblem(RowScreen(60, 100)).empty());
+}
+
+TEST(PicturesTest, ALevelFolderNeedsEachOfItsPicturesDrawn) {
+  const auto folder = std::filesystem::temp_directory_path() / ("oj-pictures-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const auto write = [&](const char* file, const oj::Picture& p) {
+    ASSERT_TRUE(WritePng((folder / file).string(), p));
+  };
+  write("thumbnail.png", Screen(60, 100, 50));
+  EXPECT_NE(LevelPicturesProblem(folder, false).find("hint.png"), std::string::npos) << "missing";
+  write("hint.png", Screen(60, 100, 0));
+  EXPECT_NE(LevelPicturesProblem(folder, false).find("hint.png: it is near-blank"), std::string::npos);
+  write("hint.png", Screen(60, 100, 40));
+  EXPECT_EQ(LevelPicturesProblem(folder, false), "");
+  EXPECT_NE(LevelPicturesProblem(folder, true).find("thumbnail-long.png"), std::string::npos) << "a special's card";
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -26,20 +26,20 @@ namespace fs = std::filesystem;
 // `edited`, which is a real copy run through `edit`.
 class ContentCopy {
  public:
-  ContentCopy(const fs::path& edited, const std::function<std::string(std::string)>& edit)
+  ContentCopy(const fs::path& edited, const std::function<std::string(const std::string&)>& edit)
       : root_(fs::temp_directory_path() / ("oj-content-" + std::to_string(::getpid()))) {
     fs::remove_all(root_);
     const fs::path source = OJ_SOURCE_DIR;
     // Every folder on the way to the edited file is real; everything beside it is a link.
     fs::path dir;
-    for (auto it = edited.begin(); it != edited.end(); ++it) {
+    for (const fs::path& step : edited) {
       fs::create_directories(root_ / dir);
       for (const auto& entry : fs::directory_iterator(source / dir)) {
         fs::path name = entry.path().filename();
-        if (name == *it) continue;
+        if (name == step) continue;
         fs::create_symlink(entry.path(), root_ / dir / name);
       }
-      dir /= *it;
+      dir /= step;
     }
     std::ifstream in(source / edited);
     std::stringstream text;
@@ -67,7 +67,7 @@ int ValidateOn(const fs::path& root, const std::vector<std::string>& scenes, std
 }
 
 TEST(WinMeansWonTest, ValidateRefusesALevelThatCountsNothingNamingItsFile) {
-  ContentCopy copy("game/levels/level002/scene.yaml", [](std::string scene) {
+  ContentCopy copy("game/levels/level002/scene.yaml", [](const std::string& scene) {
     return std::regex_replace(scene, std::regex(R"(itemGames: \[[^\]]*\])"), "itemGames: []");
   });
   std::string printed;

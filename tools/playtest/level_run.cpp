@@ -93,14 +93,15 @@ void PlayToWin(Harness& h, Player& player, const std::vector<Step>& steps,
       afterGesture(steps[i]);
       if (!capture.Errors().empty()) throw StepFailed(steps[i].where + ": error logged: " + capture.Errors().front());
     }
-    if (i == last) {
-      for (int f = 0; f < kEndSeconds * kFramesPerSecond && !LevelWon(); ++f) h.Frame();
-      if (!LevelWon())
-        throw StepFailed(steps[i].where + ": the level has not ended " + std::to_string(int(kEndSeconds)) +
-                         " s after the last gesture; " + ItemsLeftText());
-      h.Shot("win");
-    }
   }
+  // The waits and pictures after the last gesture play as written, as `script` plays them, so a
+  // hint picture shows the solved scene before an outro carries it away; then the level must end
+  // by its own last report within kEndSeconds.
+  for (int f = 0; f < kEndSeconds * kFramesPerSecond && !LevelWon(); ++f) h.Frame();
+  if (!LevelWon())
+    throw StepFailed(steps[last].where + ": the level has not ended " + std::to_string(int(kEndSeconds)) +
+                     " s after the walkthrough; " + ItemsLeftText());
+  h.Shot("win");
 }
 
 int Win(const Options& o) {

@@ -29,8 +29,9 @@ std::filesystem::path WalkthroughOf(const std::string& scene);
 // The player a command uses: exact aim, or with a seed an aim that is off by up to 0.15 units.
 PlayerOptions PlayerOptionsFor(const Options& o);
 // Plays a level's walkthrough from the open level to its win: a walkthrough without a gesture
-// fails at once; the level must not end before the last gesture and must end by its own last
-// counted report within kEndSeconds after it. `afterGesture` (when set) runs after
+// fails at once; the level must not end before the last gesture; the waits and pictures written
+// after the last gesture play as `script` plays them, and the level must then end by its own last
+// counted report within kEndSeconds. `afterGesture` (when set) runs after
 // each gesture step but the last; throws StepFailed naming the step.
 void PlayToWin(Harness& h, Player& player, const std::vector<Step>& steps,
                const std::function<void(const Step&)>& afterGesture = {});

@@ -1,6 +1,7 @@
 #pragma once
 // A level's committed pictures, rewritten from its walkthrough's `picture` steps: the thumbnail
 // that the home list and the end popups show, and the hint's picture of the solved scene.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,16 @@ struct PictureFile {
 // and the reason in `error`, for a name that no level keeps.
 std::vector<PictureFile> PictureFilesFor(const std::string& name, const oj::Picture& screen, bool special,
                                          std::string* error);
+// The share of `p`'s pixels (0 to 1) that are the picture's most common colour, give or take a
+// little shading: 1 for a screen of one colour, well under a half for a drawn scene.
+float DominantColourShare(const oj::Picture& p);
+// Why `p` cannot stand for a level (nothing drawn, or one colour over nearly all of it), or
+// nothing when it can. Level pictures are a furnished scene, never a bare screen.
+std::string BlankPictureProblem(const oj::Picture& p);
+// The same for each picture file a level folder keeps (a special level also keeps its wide card);
+// a missing or unreadable file is a problem too.
+std::string LevelPicturesProblem(const std::filesystem::path& folder, bool special);
+
 // The part of `p` inside `r` (rows from the top), clamped to the picture.
 oj::Picture Crop(const oj::Picture& p, RectInt r);
 

@@ -1,6 +1,7 @@
 // `validate`: every scene loads on a bare engine without an error, each level scene has its
-// controller (without one the level could never be played or left), and every level counts
-// something, so that it can only end by being played.
+// controller (without one the level could never be played or left), every level counts
+// something, so that it can only end by being played, and every level keeps readable, drawn
+// pictures (its thumbnail and its hint).
 #include <string>
 
 #include "engine/content/scenes.h"
@@ -10,6 +11,7 @@
 #include "game/shell/level_control.h"
 #include "game/shell/level_scene_name.h"
 #include "tools/playtest/commands.h"
+#include "tools/playtest/pictures.h"
 
 namespace oj::playtest {
 
@@ -48,7 +50,13 @@ std::string ValidateScene(const std::string& name, std::uint64_t seed) {
 
 int Validate(const Options& o) {
   int failures = 0;
-  for (const std::string& name : ScenesFor(o)) failures += ReportScene(name, ValidateScene(name, o.seed));
+  for (const std::string& name : ScenesFor(o)) {
+    std::string problem = ValidateScene(name, o.seed);
+    const bool level = name.rfind("Level", 0) == 0, special = name.rfind("SPCLV", 0) == 0;
+    if (problem.empty() && (level || special))
+      problem = LevelPicturesProblem(Scenes::FileOf(name).parent_path(), special);
+    failures += ReportScene(name, problem);
+  }
   return failures;
 }
 

@@ -1,6 +1,7 @@
 // A drag item that takes the engine's pointer callbacks on its own collider (no touch source)
 // and applies the input guard itself; it goes to the first free slot near its release, in local
-// positions, and glides home otherwise.
+// positions, and glides home otherwise. A release the guard drops after a press went through is
+// taken as soon as input is, so the item never stays lifted.
 #include <vector>
 
 #include "engine/input/pointer_handler.h"
@@ -31,6 +32,8 @@ class DragDropNormalTarget_H : public ItemGame, public PointerHandler {
 
   void OnPointerDown(const PointerEvent& /*e*/) override {
     if (level_link::InputBlocked() || finish) return;
+    TakeHeldRelease();
+    pressed_ = true;
     if (render) {
       render->SetSortingLayerName("Item");
       render->SetSortingOrder(LayerDrag);
@@ -40,10 +43,38 @@ class DragDropNormalTarget_H : public ItemGame, public PointerHandler {
   }
   void OnPointerDrag(const PointerEvent& e) override {
     if (level_link::InputBlocked() || finish) return;
+    TakeHeldRelease();
     carry::Follow(transform(), level_link::ScreenToWorld(e.screen), true);
   }
   void OnPointerUp(const PointerEvent& /*e*/) override {
-    if (level_link::InputBlocked()) return;
+    if (level_link::InputBlocked()) {
+      releaseHeld_ = pressed_;
+      return;
+    }
+    releaseHeld_ = false;
+    Released();
+  }
+
+ protected:
+  void Start() override {
+    finish = false;
+    if (col) col->SetEnabled(true);
+    resetPos = Vec2(localPosition());
+    resetRotate = ZDegrees(transform().localRotation());
+  }
+  void Update() override {
+    if (releaseHeld_ && !level_link::InputBlocked()) TakeHeldRelease();
+  }
+  void OnDisable() override { pressed_ = releaseHeld_ = false; }
+
+ private:
+  void TakeHeldRelease() {
+    if (!releaseHeld_) return;
+    releaseHeld_ = false;
+    Released();
+  }
+  void Released() {
+    pressed_ = false;
     Tween(transform()).Scale(1.0f, kScaleSeconds);
     Vec2 at(localPosition());
     for (auto& slot : correctForms) {
@@ -62,16 +93,9 @@ class DragDropNormalTarget_H : public ItemGame, public PointerHandler {
     Tween(transform()).LocalRotate({0, 0, resetRotate}, kMoveSeconds);
   }
 
- protected:
-  void Start() override {
-    finish = false;
-    if (col) col->SetEnabled(true);
-    resetPos = Vec2(localPosition());
-    resetRotate = ZDegrees(transform().localRotation());
-  }
-
- private:
   bool finish = false;
+  bool pressed_ = false;      // a press went through and its release has not
+  bool releaseHeld_ = false;  // that release came while input was blocked
   Vec2 resetPos{0, 0};
   float resetRotate = 0;  // degrees
 };

@@ -23,6 +23,14 @@ void ReportDone(ItemGame& item) {
   if (LevelControl* level = CurrentLevel()) level->DoneItemGame(&item);
 }
 
+void ApplyOrHold(const Behaviour& owner, std::function<void()> report) {
+  if (LevelControl* level = CurrentLevel()) {
+    level->ApplyOrHold(owner, std::move(report));
+  } else if (report) {
+    report();
+  }
+}
+
 void WrongMove() {
   LevelControl* level = CurrentLevel();
   if (level && level->IsReduceLive) level->OnReduceLive();

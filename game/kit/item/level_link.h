@@ -3,6 +3,7 @@
 // controller (counted items, wrong moves, its camera and drag depth), the play-state flags that
 // freeze input, the open-dialog test, and the sound manager's effects and haptics. Each call
 // does nothing when the manager it needs is absent (a bare scene in a test or a tool).
+#include <functional>
 #include <memory>
 
 #include "engine/core/math.h"
@@ -10,6 +11,7 @@
 namespace oj {
 
 class AudioClip;
+class Behaviour;
 class Camera;
 class ItemGame;
 class Transform;
@@ -21,6 +23,9 @@ constexpr float kDragDepthStep = 0.01f;  // each pick-up lands this much nearer 
 
 // ItemGame::Done's report to the current level controller.
 void ReportDone(ItemGame& item);
+// A report that moves the level on (a finished phase): applied now while play runs, else held
+// by the level controller until play goes on. Without a level controller it is applied now.
+void ApplyOrHold(const Behaviour& owner, std::function<void()> report);
 // The wrong-move hook: only in levels whose controller gives wrong-move feedback.
 void WrongMove();
 void Vibrate(float strength);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/kit/item/level_link.h"
 #include "game/kit/phase/level_multi_phases_controller.h"
 #include "game/kit/touch/touch_sprite_renderer.h"
 
@@ -25,8 +26,13 @@ bool PhaseHandler::IsAllPhasesDone() const {
 void PhaseHandler::OnCheckDisableTouch(TouchSpriteRenderer* touch) {
   bool mine = std::any_of(touchSprites.begin(), touchSprites.end(),
                           [touch](const Ref<TouchSpriteRenderer>& t) { return t.get() == touch; });
-  if (!mine || !gameObject().activeInHierarchy() || !IsAllPhasesDone()) return;
-  if (levelMultiPhases) levelMultiPhases->SetPhaseCount(levelMultiPhases->PhaseCount() + 1);
+  if (!mine || !gameObject().activeInHierarchy() || !IsAllPhasesDone() || !levelMultiPhases) return;
+  // A phase finished while play is frozen (a timed consumption under a popup or after the time
+  // ran out) counts when play goes on rather than sliding under the popup or being lost.
+  Ref<LevelMultiPhasesController> phases = levelMultiPhases;
+  level_link::ApplyOrHold(*this, [phases] {
+    if (phases) phases->SetPhaseCount(phases->PhaseCount() + 1);
+  });
 }
 
 void PhaseHandler::OnSetTouch(TouchSpriteRenderer* touch) {

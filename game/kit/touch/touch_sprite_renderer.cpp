@@ -32,24 +32,53 @@ void TouchSpriteRenderer::ActiveTrue() {
 
 void TouchSpriteRenderer::OnPointerDown(const PointerEvent& e) {
   if (level_link::InputBlocked()) return;
+  DeliverHeldRelease();
   pointerScreen_ = e.screen;
+  pressed_ = true;
   eventOnMouseDown.Raise();
   PhaseHandler::SetCurrentTouch.Raise(this);
 }
 
 void TouchSpriteRenderer::OnPointerDrag(const PointerEvent& e) {
   if (level_link::InputBlocked()) return;
+  DeliverHeldRelease();
   pointerScreen_ = e.screen;
   eventOnMouseDrag.Raise();
 }
 
 void TouchSpriteRenderer::OnPointerUp(const PointerEvent& e) {
-  if (level_link::InputBlocked()) return;
+  if (level_link::InputBlocked()) {
+    // Lost, it would leave the tool held for good; it goes out when play goes on, where the
+    // last delivered drag left the pointer.
+    if (pressed_) releaseHeld_ = true;
+    return;
+  }
+  releaseHeld_ = false;
   pointerScreen_ = e.screen;
+  Release();
+}
+
+void TouchSpriteRenderer::Release() {
+  pressed_ = false;
   eventOnMouseUp.Raise();
   PhaseHandler::SetCurrentTouch.Raise(nullptr);
 }
 
-void TouchSpriteRenderer::OnDisable() { PhaseHandler::CheckTouchDisable.Raise(this); }
+void TouchSpriteRenderer::DeliverHeldRelease() {
+  if (!releaseHeld_) return;
+  releaseHeld_ = false;
+  Release();
+}
+
+void TouchSpriteRenderer::Update() {
+  if (releaseHeld_ && !level_link::InputBlocked()) DeliverHeldRelease();
+}
+
+void TouchSpriteRenderer::OnDisable() {
+  // A disabled touch hears nothing more: a release it still owed is not delivered.
+  pressed_ = false;
+  releaseHeld_ = false;
+  PhaseHandler::CheckTouchDisable.Raise(this);
+}
 
 }  // namespace oj

@@ -3,6 +3,10 @@
 // while play is frozen or a dialog is open, and passes presses, drags and releases on to its
 // subscribers. Its enabled state is the kit's flag of progress: a touch is consumed when
 // ActiveFalse disables it, and phases and requirements test exactly that.
+//
+// A hold that a freeze interrupts still ends: a release dropped while its press had gone through
+// is delivered as soon as input is taken again (before any newer event), so no tool stays held,
+// no scratch gate stays open and no loop keeps playing.
 #include "engine/core/behaviour.h"
 #include "engine/core/signal.h"
 #include "engine/input/pointer_handler.h"
@@ -44,16 +48,25 @@ class TouchSpriteRenderer : public Behaviour, public PointerHandler {
   void OnPointerDrag(const PointerEvent& e) override;
   void OnPointerUp(const PointerEvent& e) override;
 
+  // A release dropped by the input guard is waiting to be delivered.
+  bool releaseHeld() const { return releaseHeld_; }
+
  protected:
   void Start() override;
+  void Update() override;
   void OnDisable() override;
 
  private:
   BoxCollider2D* FindBox();
+  void Release();
+  // Delivers a held release once input is taken again.
+  void DeliverHeldRelease();
 
   BoxCollider2D* box_ = nullptr;
   Vec2 size_{0, 0};
   Vec2 pointerScreen_{0, 0};
+  bool pressed_ = false;      // a press went through and its release has not
+  bool releaseHeld_ = false;  // that release came while input was blocked
 };
 
 }  // namespace oj

@@ -41,7 +41,8 @@ bool TouchTool::OverWorkArea() const {
 }
 
 void TouchTool::OnDrag() {
-  carry::Follow(*touch);
+  carry::Follow(touch->myTransform(), Aim(carry::PointerWorld(*touch)));
+  OnDragged();
   if (!workArea || !working_) return;
   const bool over = OverWorkArea();
   if (trfEffect) trfEffect->gameObject().SetActive(over);

@@ -67,7 +67,10 @@ class TouchTool : public ItemGame {
   virtual void OnFinished() {}
   // Extra steps of a member, around the standard ones.
   virtual void OnPressed() {}
+  virtual void OnDragged() {}
   virtual void OnReleased() {}
+  // Where a drag draws the tool, given the pointer's world point (a tool on a track pins an axis).
+  virtual Vec3 Aim(Vec3 pointer) const { return pointer; }
   // Where the tool goes home to, local.
   virtual Vec3 Home() const { return {posBegin.x, posBegin.y, 0}; }
 

@@ -31,7 +31,10 @@ void Level6_AllPhase::OnChangeScratch() {
       if (rug < trfTham.size() && trfTham[rug]) trfTham[rug]->gameObject().SetActive(false);
       break;
     }
-    default:
+    default: {
+      // The rug just rinsed is put by, clean, where the finished rugs wait.
+      const size_t rug = static_cast<size_t>(kRugs - 1 - old / kPassesPerRug);
+      if (rug < trfWashed.size() && trfWashed[rug]) trfWashed[rug]->gameObject().SetActive(true);
       CleanWater->ResetRender();
       Water->OnReset();
       Bot->OnReset();
@@ -39,6 +42,7 @@ void Level6_AllPhase::OnChangeScratch() {
       CleanWater->OnReset();
       ShowObject(Level6ObjectShowType::VoiNuoc);
       break;
+    }
   }
 }
 

@@ -17,7 +17,8 @@ OJ_ENUM(Level6ObjectShowType, VoiNuoc = 0, Bot = 1, Dat = 2, Tay = 3)
 
 class Level6_AllPhase : public ItemGame {
  public:
-  DESCRIBE(Level6_AllPhase, ItemGame, Required(Water, Bot, Dat, CleanWater, trfTham), Calls(OnChangeScratch))
+  DESCRIBE(Level6_AllPhase, ItemGame, Required(Water, Bot, Dat, CleanWater, trfTham), Optional(trfWashed),
+           Calls(OnChangeScratch))
 
   static constexpr int kRugs = 3;
   static constexpr int kPassesPerRug = 4;
@@ -38,7 +39,10 @@ class Level6_AllPhase : public ItemGame {
   Ref<Level6_Scratch> Dat;              // paints the scrubbed lather
   Ref<Level6_CleanWater> CleanWater;    // rinses all three layers away
   std::vector<Ref<Transform>> trfTham;  // the rugs, top of the pile last
-  int Index = 0;                        // passes finished
+  // Each rug put by once rinsed, in trfTham's order, shown as the next rug of the pile comes up
+  // (the last rug stays clean on the pile, so its entry is not used).
+  std::vector<Ref<Transform>> trfWashed;
+  int Index = 0;  // passes finished
 
  protected:
   void Start() override;

@@ -13,14 +13,13 @@
 namespace oj {
 
 void Level6_CleanWater::Start() {
-  touch->eventOnMouseDown.Connect(this, &Level6_CleanWater::OnDown);
-  touch->eventOnMouseDrag.Connect(this, &Level6_CleanWater::OnDrag);
-  touch->eventOnMouseUp.Connect(this, &Level6_CleanWater::OnUp);
+  TouchTool::Start();
   col = Color::White();
 }
 
 void Level6_CleanWater::OnReset() {
   touch->ActiveTrue();
+  Rearm();
   col = Color::White();
   currentTime = time;
 }
@@ -29,29 +28,19 @@ void Level6_CleanWater::ResetRender() {
   for (SpriteRenderer* r : {renderWater.get(), renderBot.get(), renderDat.get()}) r->SetColor(Color::White());
 }
 
-void Level6_CleanWater::OnDown() {
-  if (source && GameConfig::Data.VolumeSound) source->Play();
-}
-
-void Level6_CleanWater::OnDrag() {
+void Level6_CleanWater::OnDragged() {
   const float y = carry::PointerWorld(*touch).y;
-  carry::Follow(touch->myTransform(), {0, y, 0});
   if (y < kBandBottom || y > kBandTop || currentTime <= 0) return;
   currentTime -= Behaviour::time().delta;
   col.a = time > 0 ? std::max(0.0f, currentTime / time) : 0.0f;
   ApplyColour();
 }
 
-void Level6_CleanWater::OnUp() {
-  Tween(touch->myTransform()).LocalMove(kHome, kHomeSeconds);
-  if (col.a <= kRinsedAlpha) {
-    touch->ActiveFalse();
-    AfterReal(kPassDelay, [this] {
-      Level6->OnChangeScratch();
-      PlayEffect();
-    });
-  }
-  if (source && GameConfig::Data.VolumeSound) source->Stop();
+void Level6_CleanWater::OnFinished() {
+  AfterReal(kPassDelay, [this] {
+    Level6->OnChangeScratch();
+    PlayEffect();
+  });
 }
 
 void Level6_CleanWater::ApplyColour() {

@@ -6,35 +6,23 @@
 
 namespace oj {
 
-void Level20_Scissors::Start() {
-  posBegin = Vec2(localPosition());
-  touch->eventOnMouseDown.Connect(this, &Level20_Scissors::OnDown);
-  touch->eventOnMouseDrag.Connect(this, &Level20_Scissors::OnDrag);
-  touch->eventOnMouseUp.Connect(this, &Level20_Scissors::OnUp);
-}
-
 void Level20_Scissors::SetOrder(int order) {
   if (render1) render1->SetSortingOrder(order);
   if (render2) render2->SetSortingOrder(order);
 }
 
-void Level20_Scissors::OnDown() {
+void Level20_Scissors::OnPressed() {
   SetOrder(kOrderHeld);
-  Tween(transform()).Scale(kLiftScale, kHomeSeconds);
-  level_link::PlayPick(nullptr);
+  carry::Lift(*this, transform(), nullptr);
 }
 
-void Level20_Scissors::OnDrag() { carry::Follow(transform(), carry::PointerWorld(*touch)); }
-
-void Level20_Scissors::OnUp() {
+void Level20_Scissors::OnReleased() {
   SetOrder(kOrderRest);
-  Tween(transform()).Scale(1.0f, kHomeSeconds);
-  // The blades' point is read before the move home has taken a frame.
-  Tween(transform()).LocalMove({posBegin.x, posBegin.y, 0}, kHomeSeconds);
-  if ((touchWorm1 && touchWorm1->enabled()) || (touchWorm2 && touchWorm2->enabled())) {
-    OnReduceLive();
-    return;
-  }
+  carry::Settle(*this, transform());
+}
+
+// The blades' point is read before the move home has taken a frame.
+bool Level20_Scissors::FinishTest() {
   const Vec3 center = trfCenter->position();
   auto it = trfBrushs.begin();
   for (; it != trfBrushs.end(); ++it) {
@@ -42,7 +30,7 @@ void Level20_Scissors::OnUp() {
     Vec3 p = (*it)->position();
     if (std::abs(p.x - center.x) <= kReach && std::abs(p.y - center.y) <= kReach) break;
   }
-  if (it == trfBrushs.end()) return;
+  if (it == trfBrushs.end()) return false;
   Ref<Transform> sprig = *it;
   trfBrushs.erase(it);
   const Vec3 at = sprig->position();
@@ -61,9 +49,7 @@ void Level20_Scissors::OnUp() {
     touch->SetEnabled(true);
     trfScissor->gameObject().SetActive(true);
   });
-  if (!last) return;
-  touch->ActiveFalse();
-  Done();
+  return last;
 }
 
 }  // namespace oj

@@ -2,6 +2,8 @@
 // what each shows, what it freezes, and what it leaves behind.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/content/scenes.h"
 #include "engine/core/asset.h"
 #include "engine/core/prefs.h"
@@ -106,6 +108,62 @@ TEST_F(ShellPopupsTest, ASkipThatBringsNoRewardReleasesTheFreeze) {
   Frames(30);
   EXPECT_FALSE(dm->IsOpenDialog());
   EXPECT_TRUE(GameControl::Instance->isGamePlay);
+}
+
+// A timed task (a cooker, a delayed Done) reports 1.5 s after it was set going, with a phase
+// report just before it, and both land under each freeze. Under the pause or the hint popup the
+// Done closes the popup and counts; the phase report, and under a loss or the skip offer the
+// Done too, wait for play to go on. Nothing is lost, and nothing counts twice.
+TEST_F(ShellPopupsTest, ATimedReportLandingUnderEachFreezeIsKept) {
+  LevelControl& level = Level();
+  CountedItem* cup = level.itemGames.at(0).get();
+  GameObject* plateObject = harness->engine().CreateObject("plate", &level.transform());
+  CountedItem* plate = plateObject->AddComponent<CountedItem>();
+  struct Case {
+    const char* name;
+    std::function<void()> freeze;
+    std::function<void()> resume;
+    bool doneClosesIt;  // the Done closes the popup that froze play
+  };
+  const Case cases[] = {
+      {"pause", [&] { Open<Popup_Pause>()->CallStart(); }, [] {}, true},
+      {"hint", [&] { Open<Popup_Hint>()->CallStart(); }, [] {}, true},
+      {"skip offer", [&] { Open<Popup_SkipLevel>()->CallStart(); },
+       [&] { dm->GetDialog<Popup_SkipLevel>()->OnSkipLevel(); },  // no video: closes without skipping
+       false},
+      {"loss", [] { LevelManager::Instance->OnLose(nullptr); }, [&] { level.OnRevive(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    level.itemGames = {cup, plate};
+    int phases = 0;
+    cup->AfterReal(1.5f, [&] {
+      level.ApplyOrHold(*cup, [&] { ++phases; });
+      level.DoneItemGame(cup);
+    });
+    c.freeze();
+    ASSERT_TRUE(Pending());
+    Frames(100);  // the report lands at 90
+    if (c.doneClosesIt) {
+      EXPECT_FALSE(Pending()) << "the Done closed the popup";
+      EXPECT_EQ(level.GetCountItem(), 1) << "and counted";
+    } else {
+      EXPECT_TRUE(Pending());
+      EXPECT_EQ(level.GetCountItem(), 2) << "held";
+      EXPECT_EQ(phases, 0);
+      Frames(20);
+      c.resume();
+      EXPECT_FALSE(Pending());
+    }
+    Frames(40);
+    EXPECT_EQ(level.GetCountItem(), 1) << "the cup counted once play went on";
+    EXPECT_EQ(phases, 1) << "the phase report was applied once";
+    EXPECT_EQ(level.HeldReports(), 0);
+    EXPECT_TRUE(GameControl::Instance->isGamePlay);
+    EXPECT_FALSE(dm->IsOpenDialog());
+  }
+  level.DoneItemGame(plate);
+  EXPECT_FALSE(GameControl::Instance->isGamePlay) << "the level is still winnable";
 }
 
 TEST_F(ShellPopupsTest, TheFirstLossRevivesForFreeAndLaterOnesAskForAVideo) {
