@@ -24,6 +24,8 @@ FLOORS = [
 ]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 OUTSIDE = ("SDL", "GL", "GLES", "box2d", "curl", "EGL")
+# The bench's reference loop is a plain SDL2 + GL ES program that links nothing of the game.
+BARE = "tools/bare-sprites/"
 
 
 def floor_of(path: str):
@@ -86,7 +88,7 @@ def main() -> int:
                 own, other = level_of(rel), level_of(target)
                 if own and other and own != other:  # tests may include any level
                     faults.append(f"{rel}:{n}: a level may not include another level ({target})")
-            elif prefix not in ("platform/", "engine/", "tests/"):
+            elif prefix not in ("platform/", "engine/", "tests/") and not rel.startswith(BARE):
                 m2 = re.match(r'^\s*#\s*include\s+<([^>/]+)', line)
                 if m2 and m2.group(1).startswith(OUTSIDE):
                     faults.append(f"{rel}:{n}: only engine/ and platform/ include {m2.group(1)}")

@@ -19,6 +19,10 @@ constexpr int kBufferFrames = 1024;  // about 23 ms at 44.1 kHz
 // Pitches the mixer plays, as the range over which resampling still sounds like the clip.
 constexpr float kMinPitch = 0.1f;
 constexpr float kMaxPitch = 4.0f;
+// A decoded sound that no channel plays is let go after this many frames (10 s of steps)
+// without a start; the sweep looks once a second.
+constexpr std::uint64_t kKeepUnplayedFrames = 600;
+constexpr std::uint64_t kSweepFrames = 60;
 
 }  // namespace
 
@@ -98,7 +102,10 @@ Mix_Chunk* AudioSystem::ChunkFor(const AudioClip& clip, float pitch) {
   pitch = std::clamp(pitch, kMinPitch, kMaxPitch);
   const int hundredths = static_cast<int>(std::lround(pitch * 100));
   auto key = std::make_pair(clip.file().string(), hundredths);
-  if (auto it = chunks_.find(key); it != chunks_.end()) return it->second.chunk;
+  if (auto it = chunks_.find(key); it != chunks_.end()) {
+    it->second.lastUse = frame_;
+    return it->second.chunk;
+  }
 
   Chunk made;
   if (hundredths == 100) {
@@ -130,6 +137,7 @@ Mix_Chunk* AudioSystem::ChunkFor(const AudioClip& clip, float pitch) {
     made.chunk = Mix_QuickLoad_RAW(made.samples.data(), static_cast<Uint32>(made.samples.size()));
   }
   if (!made.chunk) return nullptr;
+  made.lastUse = frame_;
   Mix_Chunk* chunk = made.chunk;
   chunks_.emplace(std::move(key), std::move(made));
   return chunk;
@@ -212,6 +220,21 @@ void AudioSystem::OnEndOfFrame() {
     if (s->main_) ApplyVolume(*s, *s->main_);
     for (auto& v : s->oneShots_) ApplyVolume(*s, *v);
   }
+  if (++frame_ % kSweepFrames == 0) DropUnplayed();
+}
+
+void AudioSystem::DropUnplayed() {
+  if (!open_) return;
+  std::vector<const Mix_Chunk*> playing;
+  for (size_t i = 0; i < channelOwner_.size(); ++i)
+    if (Mix_Playing(static_cast<int>(i))) playing.push_back(Mix_GetChunk(static_cast<int>(i)));
+  std::erase_if(chunks_, [&](auto& entry) {
+    const Chunk& c = entry.second;
+    if (frame_ - c.lastUse < kKeepUnplayedFrames) return false;
+    if (std::find(playing.begin(), playing.end(), c.chunk) != playing.end()) return false;
+    Mix_FreeChunk(c.chunk);
+    return true;
+  });
 }
 
 }  // namespace oj

@@ -5,7 +5,8 @@
 // source behaves as it would with sound: clips run on the game clock for their length. At the
 // end of each frame the clocks advance, finished sounds end, and the sounds started during the
 // frame start together on the device. Every voice is mixed below full level so that several
-// loud sounds at once still do not clip.
+// loud sounds at once still do not clip. A decoded sound stays while it plays and for a while
+// after its last start; then it is let go, and decoded again if it plays again.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -37,6 +38,8 @@ class AudioSystem : public System {
   // Sources playing or holding a sound.
   int activeSources() const { return static_cast<int>(sources_.size()); }
   const std::vector<AudioSource*>& sources() const { return sources_; }
+  // Decoded sounds held now, at every pitch.
+  size_t decodedSounds() const { return chunks_.size(); }
 
   // The mixer's volume (0 to 128) on the channel of a source's clip; -1 when it has none.
   int ChannelVolume(const AudioSource& source) const;
@@ -59,6 +62,7 @@ class AudioSystem : public System {
   struct Chunk {
     Mix_Chunk* chunk = nullptr;
     std::vector<std::uint8_t> samples;  // owned samples of a chunk resampled for a pitch
+    std::uint64_t lastUse = 0;          // the frame it was last started on
   };
 
   void Add(AudioSource* source);
@@ -70,6 +74,8 @@ class AudioSystem : public System {
   bool Silent(const AudioSource& source) const;
   int FreeChannel();
   Mix_Chunk* ChunkFor(const AudioClip& clip, float pitch);
+  // Lets go of the decoded sounds that no channel plays and nothing started for a while.
+  void DropUnplayed();
 
   Engine& engine_;
   bool sdlAudio_ = false;
@@ -79,6 +85,7 @@ class AudioSystem : public System {
   std::vector<const Voice*> channelOwner_;               // which voice holds each mixer channel
   std::map<std::pair<std::string, int>, Chunk> chunks_;  // by file and pitch in hundredths
   bool silenceScenes_ = false;
+  std::uint64_t frame_ = 0;                              // frames ended so far
 };
 
 }  // namespace oj

@@ -90,7 +90,7 @@ std::unique_ptr<GameObject> Scene::Release(GameObject* o) {
 
 Engine::Engine(EngineOptions options)
     : random_(options.seed),
-      clock_(options.clock ? options.clock : std::make_shared<WallClock>()),
+      clock_(options.clock ? std::move(options.clock) : std::make_shared<WallClock>()),
       scheduler_(std::make_unique<Scheduler>(*this)) {
   auto persistent = std::make_unique<Scene>(*this, "DontDestroyOnLoad");
   persistent->persistent_ = true;
@@ -101,7 +101,7 @@ Engine::Engine(EngineOptions options)
 
 Engine::~Engine() {
   closing_ = true;
-  for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) TearDown(**it);
+  std::for_each(scenes_.rbegin(), scenes_.rend(), [this](auto& scene) { TearDown(*scene); });
   scenes_.clear();
   scheduler_.reset();
   systemOrder_.clear();
@@ -192,9 +192,7 @@ GameObject* Engine::Clone(const GameObject& original, Scene& scene, Transform* p
       LogError(original.Path() + ": cannot copy component " + type.name);
       continue;
     }
-    auto r = type.create();
-    auto* nc = dynamic_cast<Component*>(r.get());
-    r.release();
+    auto* nc = dynamic_cast<Component*>(type.create().release());
     nc->object_ = copy;
     nc->enabled_ = c->enabled_;
     copy->components_.push_back(std::unique_ptr<Component>(nc));

@@ -124,15 +124,21 @@ void Transform::MarkDirty() {
   if (object_) object_->engine().MarkVisualChange();
 }
 
+// Writing the value a transform already has changes nothing on screen: an animator that holds
+// a key writes it every frame, and a still screen must not be redrawn for it.
 void Transform::SetLocalPosition(Vec3 p) {
+  if (p == localPosition_) return;
   localPosition_ = p;
   MarkDirty();
 }
 void Transform::SetLocalRotation(Quat q) {
-  localRotation_ = glm::normalize(q);
+  q = glm::normalize(q);
+  if (q == localRotation_) return;
+  localRotation_ = q;
   MarkDirty();
 }
 void Transform::SetLocalScale(Vec3 s) {
+  if (s == localScale_) return;
   localScale_ = s;
   MarkDirty();
 }

@@ -53,8 +53,9 @@ std::vector<const FieldInfo*> TypeInfo::AllFields() const {
   std::vector<const TypeInfo*> chain;
   for (const TypeInfo* t = this; t; t = t->base) chain.push_back(t);
   std::vector<const FieldInfo*> out;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    for (auto& f : (*it)->fields) out.push_back(&f);
+  std::for_each(chain.rbegin(), chain.rend(), [&out](const TypeInfo* t) {
+    for (const auto& f : t->fields) out.push_back(&f);
+  });
   return out;
 }
 

@@ -8,8 +8,13 @@ DrawCommand& DrawList::Command() {
   return commands_.back();
 }
 
+namespace {
+constexpr Rgba8 kWhite{255, 255, 255, 255};
+}
+
 void DrawList::Quad(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const DrawVertex& d) {
   DrawCommand& cmd = Command();
+  cmd.tinted = cmd.tinted || !(a.color == kWhite && b.color == kWhite && c.color == kWhite && d.color == kWhite);
   auto base = static_cast<std::uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), {a, b, c, d});
   indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
@@ -21,6 +26,7 @@ void DrawList::Triangles(std::span<const DrawVertex> vertices, std::span<const s
   DrawCommand& cmd = Command();
   auto base = static_cast<std::uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  for (const DrawVertex& v : vertices) cmd.tinted = cmd.tinted || !(v.color == kWhite);
   for (std::uint32_t i : indices) indices_.push_back(base + i);
   cmd.indexCount += static_cast<std::uint32_t>(indices.size());
 }

@@ -40,6 +40,7 @@ struct DrawCommand {
   DrawState state;
   std::uint32_t firstIndex = 0;
   std::uint32_t indexCount = 0;
+  bool tinted = false;  // some vertex has a colour other than opaque white
 };
 
 class DrawList {

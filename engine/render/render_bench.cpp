@@ -87,8 +87,8 @@ DrawBench BenchBareQuads(int frames, int width, int height) {
     glUniformMatrix4fv(shader->Uniform("u_viewProjection"), 1, GL_FALSE, &identity[0][0]);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture->Prepare());
-    glUniform1i(shader->Uniform("_MainTex"), 0);
-    glUniform1f(shader->Uniform("u_mainTexPremultiplied"), 1);
+    shader->SetInt("_MainTex", 0);
+    shader->SetFloat("u_mainTexPremultiplied", 1);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(DrawVertex)),
                  list.vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(std::uint32_t)),
@@ -105,13 +105,9 @@ DrawBench BenchBareQuads(int frames, int width, int height) {
   return Summarise(std::move(ms), 1);
 }
 
-DrawBench BenchDraw(Engine& engine, int frames, int width, int height) {
-  if (!gpu::HasContext()) return {};
-  RenderSystem& render = engine.system<RenderSystem>();
-  RenderTexture target(width, height);
-  GLint previous = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-  if (!target.Bind()) return {};
+namespace {
+
+DrawBench TimeDraws(RenderSystem& render, int frames, int width, int height) {
   std::vector<double> ms;
   int calls = 0;
   for (int f = 0; f < frames; ++f) {
@@ -121,8 +117,26 @@ DrawBench BenchDraw(Engine& engine, int frames, int width, int height) {
     ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     calls = render.stats().drawCalls;
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
   return Summarise(std::move(ms), calls);
+}
+
+}  // namespace
+
+DrawBench BenchDraw(Engine& engine, int frames, int width, int height) {
+  if (!gpu::HasContext()) return {};
+  RenderSystem& render = engine.system<RenderSystem>();
+  RenderTexture target(width, height);
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  if (!target.Bind()) return {};
+  DrawBench b = TimeDraws(render, frames, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  return b;
+}
+
+DrawBench BenchDrawToWindow(Engine& engine, int frames, int width, int height) {
+  if (!gpu::HasContext()) return {};
+  return TimeDraws(engine.system<RenderSystem>(), frames, width, height);
 }
 
 }  // namespace oj

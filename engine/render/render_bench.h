@@ -18,5 +18,8 @@ struct DrawBench {
 DrawBench BenchBareQuads(int frames, int width, int height);
 // The engine's drawing of what it holds now, `frames` times.
 DrawBench BenchDraw(Engine& engine, int frames, int width, int height);
+// The same, into the window's own framebuffer, as the game draws and as the bare sprite loop
+// (tools/bare-sprites) draws into its window.
+DrawBench BenchDrawToWindow(Engine& engine, int frames, int width, int height);
 
 }  // namespace oj

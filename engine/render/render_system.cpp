@@ -195,25 +195,6 @@ void RenderSystem::DrawCamera(Camera& camera, int width, int height) {
   // GL counts rows from the bottom.
   int vx = static_cast<int>(v.x), vw = static_cast<int>(v.width), vh = static_cast<int>(v.height);
   int vy = height - static_cast<int>(v.y) - vh;
-  glDisable(GL_SCISSOR_TEST);
-  if (camera.clearFlags == CameraClearFlags::SolidColor) {
-    glViewport(0, 0, width, height);
-    Color bar = camera.barColor;
-    glClearColor(bar.r, bar.g, bar.b, 1);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(vx, vy, vw, vh);
-    Color bg = camera.backgroundColor;
-    glClearColor(bg.r * bg.a, bg.g * bg.a, bg.b * bg.a, bg.a);
-    glClear(GL_COLOR_BUFFER_BIT);
-  } else {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(vx, vy, vw, vh);
-    glClearStencil(0);
-    glClear(GL_STENCIL_BUFFER_BIT);
-  }
-  glViewport(vx, vy, vw, vh);
 
   // What the camera sees, back to front.
   Vec2 half = camera.HalfExtents();
@@ -226,11 +207,15 @@ void RenderSystem::DrawCamera(Camera& camera, int width, int height) {
   stats_.renderers += static_cast<int>(visible.size());
 
   list_.Clear();
+  // The stencil takes part only when a mask draws or a renderer asks about masks; otherwise it
+  // is neither cleared nor tested.
+  bool stencil = false;
   // Masks without a range act on everything: they go in first. Ranged ones enter before the
   // first renderer past their back and leave before the first one past their front.
   std::vector<SpriteMask*> ranged;
   for (SpriteMask* m : masks_) {
     if (!camera.Draws(m->gameObject().layer)) continue;
+    stencil = true;
     if (m->isCustomRangeActive) {
       ranged.push_back(m);
     } else {
@@ -253,9 +238,43 @@ void RenderSystem::DrawCamera(Camera& camera, int width, int height) {
     StencilMode mode = r->maskInteraction == SpriteMaskInteraction::VisibleInsideMask    ? StencilMode::InsideMask
                        : r->maskInteraction == SpriteMaskInteraction::VisibleOutsideMask ? StencilMode::OutsideMask
                                                                                          : StencilMode::None;
+    stencil = stencil || mode != StencilMode::None;
     list_.SetStencil(mode);
     r->Draw(list_);
   }
+
+  // One clear where the view fills the target; bars and then the view's background where it
+  // does not. The scissor that keeps drawing off the bars is set only when there are bars:
+  // software GL pays for a scissor test on every pixel.
+  const bool whole = vx <= 0 && vy <= 0 && vx + vw >= width && vy + vh >= height;
+  const GLbitfield stencilBit = stencil ? GL_STENCIL_BUFFER_BIT : 0;
+  if (stencil) glClearStencil(0);
+  if (camera.clearFlags == CameraClearFlags::SolidColor) {
+    Color bg = camera.backgroundColor;
+    glDisable(GL_SCISSOR_TEST);
+    if (whole) {
+      glClearColor(bg.r * bg.a, bg.g * bg.a, bg.b * bg.a, bg.a);
+      glClear(GL_COLOR_BUFFER_BIT | stencilBit);
+    } else {
+      glViewport(0, 0, width, height);
+      Color bar = camera.barColor;
+      glClearColor(bar.r, bar.g, bar.b, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(vx, vy, vw, vh);
+      glClearColor(bg.r * bg.a, bg.g * bg.a, bg.b * bg.a, bg.a);
+      glClear(GL_COLOR_BUFFER_BIT | stencilBit);
+    }
+  } else if (!whole) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vx, vy, vw, vh);
+    if (stencil) glClear(GL_STENCIL_BUFFER_BIT);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+    if (stencil) glClear(GL_STENCIL_BUFFER_BIT);
+  }
+  glViewport(vx, vy, vw, vh);
+
   ViewportRect vr = camera.Viewport();
   Vec4 viewport{vr.x, static_cast<float>(height) - vr.y - vr.height, vr.width, vr.height};
   Submit(list_, camera.ViewProjection(), viewport, nullptr, height);
@@ -281,6 +300,62 @@ void RenderSystem::DrawOverlays(int width, int height) {
   glDisable(GL_SCISSOR_TEST);
 }
 
+namespace {
+
+// The GL state a pass has set, so that each draw changes only what differs from the one
+// before. Uploads, render targets and the developer windows touch GL between passes, so every
+// pass starts knowing nothing.
+struct PassState {
+  static constexpr GLuint kUnknown = ~0u;
+  GLuint program = kUnknown;
+  GLuint unit0 = kUnknown;  // the texture bound on unit 0
+  int stencilTest = -1;     // -1 unknown, else 0 or 1
+  int colorWrites = -1;
+  StencilMode stencil = StencilMode::None;
+  bool stencilKnown = false;
+
+  void StencilTest(bool on) {
+    if (stencilTest == static_cast<int>(on)) return;
+    stencilTest = on;
+    if (on) {
+      glEnable(GL_STENCIL_TEST);
+    } else {
+      glDisable(GL_STENCIL_TEST);
+    }
+  }
+  void ColorWrites(bool on) {
+    if (colorWrites == static_cast<int>(on)) return;
+    colorWrites = on;
+    const GLboolean b = on ? GL_TRUE : GL_FALSE;
+    glColorMask(b, b, b, b);
+  }
+  void Stencil(StencilMode mode) {
+    StencilTest(mode != StencilMode::None);
+    if (mode == StencilMode::None || (stencilKnown && mode == stencil)) return;
+    stencilKnown = true;
+    stencil = mode;
+    switch (mode) {
+      case StencilMode::InsideMask:  // 1 <= stencil: at least one mask covers the pixel
+        glStencilFunc(GL_LEQUAL, 1, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        break;
+      case StencilMode::OutsideMask:  // 1 > stencil: no mask covers it
+        glStencilFunc(GL_GREATER, 1, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        break;
+      case StencilMode::AddMask:
+      case StencilMode::RemoveMask:
+        glStencilFunc(GL_ALWAYS, 0, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, mode == StencilMode::AddMask ? GL_INCR : GL_DECR);
+        break;
+      case StencilMode::None:
+        break;
+    }
+  }
+};
+
+}  // namespace
+
 void RenderSystem::Submit(const DrawList& list, const Mat4& vp, Vec4 viewport, const std::vector<ViewportRect>* clips,
                           int height) {
   if (list.commands().empty()) return;
@@ -297,11 +372,12 @@ void RenderSystem::Submit(const DrawList& list, const Mat4& vp, Vec4 viewport, c
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glEnable(GL_STENCIL_TEST);
+  glActiveTexture(GL_TEXTURE0);
 
+  PassState gl;
   int clip = -1;
   std::shared_ptr<Shader> stencilShader = Shader::Find("stencil");
-  Shader* current = nullptr;
+  Shader* sprite = Shader::Default().get();
   for (const DrawCommand& cmd : list.commands()) {
     if (cmd.indexCount == 0) continue;
     const DrawState& st = cmd.state;
@@ -318,70 +394,60 @@ void RenderSystem::Submit(const DrawList& list, const Mat4& vp, Vec4 viewport, c
         glScissor(x0, height - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
       }
     }
-    bool writesMask = st.stencil == StencilMode::AddMask || st.stencil == StencilMode::RemoveMask;
-    Shader* shader = writesMask    ? stencilShader.get()
-                     : st.material ? st.material->shader().get()
-                                   : Shader::Default().get();
-    GLuint program = shader->Program();
-    if (!program) continue;
-    if (shader != current) {
-      glUseProgram(program);
-      glUniformMatrix4fv(shader->Uniform("u_viewProjection"), 1, GL_FALSE, &vp[0][0]);
-      glUniform4f(shader->Uniform("u_viewport"), viewport.x, viewport.y, viewport.z, viewport.w);
-      current = shader;
-    }
     // Unit 0 holds _MainTex: the material's when it sets one, else the renderer's.
     Texture* main = st.texture;
     if (st.material)
       if (auto t = st.material->GetTexture("_MainTex")) main = t.get();
     if (!main) main = Texture::White().get();
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, main->Prepare());
-    glUniform1i(shader->Uniform("_MainTex"), 0);
-    glUniform1f(shader->Uniform("u_mainTexPremultiplied"), main->premultiplied ? 1.0f : 0.0f);
-    if (writesMask) glUniform1f(shader->Uniform("_Cutoff"), st.alphaCutoff);
+    bool writesMask = st.stencil == StencilMode::AddMask || st.stencil == StencilMode::RemoveMask;
+    Shader* shader = writesMask ? stencilShader.get() : st.material ? st.material->shader().get() : sprite;
+    // The sprite shader only samples and tints premultiplied art. Untinted art takes its variant
+    // that only samples; straight pixels (written by the game) the one that multiplies them first.
+    if (shader == sprite && !main->premultiplied) {
+      shader = Shader::DefaultStraight().get();
+    } else if (shader == sprite && !cmd.tinted) {
+      shader = Shader::DefaultPlain().get();
+    }
+    GLuint program = shader->Program();
+    if (!program) continue;
+    if (program != gl.program) {
+      glUseProgram(program);
+      gl.program = program;
+      shader->SetPassUniforms(vp, viewport);
+    }
+    // Preparing may upload, which binds the texture on the active unit (0 here).
+    GLuint name = main->Prepare();
+    if (name != gl.unit0) {
+      glBindTexture(GL_TEXTURE_2D, name);
+      gl.unit0 = name;
+    }
+    shader->SetInt("_MainTex", 0);
+    shader->SetFloat("u_mainTexPremultiplied", main->premultiplied ? 1.0f : 0.0f);
+    if (writesMask) shader->SetFloat("_Cutoff", st.alphaCutoff);
     if (st.material && !writesMask) {
-      for (auto& [name, value] : st.material->floats()) glUniform1f(shader->Uniform(name), value);
-      for (auto& [name, c] : st.material->colors()) glUniform4f(shader->Uniform(name), c.r, c.g, c.b, c.a);
+      for (auto& [uniform, value] : st.material->floats()) shader->SetFloat(uniform, value);
+      for (auto& [uniform, c] : st.material->colors()) glUniform4f(shader->Uniform(uniform), c.r, c.g, c.b, c.a);
       int unit = 1;
-      for (auto& [name, t] : st.material->textures()) {
-        if (name == "_MainTex" || !t) continue;
+      for (auto& [uniform, t] : st.material->textures()) {
+        if (uniform == "_MainTex" || !t) continue;
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
         glBindTexture(GL_TEXTURE_2D, t->Prepare());
-        glUniform1i(shader->Uniform(name), unit);
+        shader->SetInt(uniform, unit);
         ++unit;
       }
-      glActiveTexture(GL_TEXTURE0);
+      if (unit > 1) glActiveTexture(GL_TEXTURE0);
     }
-    switch (st.stencil) {
-      case StencilMode::None:
-        glStencilFunc(GL_ALWAYS, 0, 0xff);
-        break;
-      case StencilMode::InsideMask:  // 1 <= stencil: at least one mask covers the pixel
-        glStencilFunc(GL_LEQUAL, 1, 0xff);
-        break;
-      case StencilMode::OutsideMask:  // 1 > stencil: no mask covers it
-        glStencilFunc(GL_GREATER, 1, 0xff);
-        break;
-      case StencilMode::AddMask:
-      case StencilMode::RemoveMask:
-        glStencilFunc(GL_ALWAYS, 0, 0xff);
-        break;
-    }
-    if (writesMask) {
-      glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-      glStencilOp(GL_KEEP, GL_KEEP, st.stencil == StencilMode::AddMask ? GL_INCR : GL_DECR);
-    } else {
-      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-      glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    }
+    gl.Stencil(st.stencil);
+    gl.ColorWrites(!writesMask);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(cmd.firstIndex) * sizeof(std::uint32_t)));
     ++stats_.drawCalls;
   }
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-  glDisable(GL_STENCIL_TEST);
+  gl.ColorWrites(true);
+  if (gl.stencilTest != 0) {
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glDisable(GL_STENCIL_TEST);
+  }
   glBindVertexArray(0);
 }
 

@@ -11,31 +11,71 @@ namespace oj {
 
 namespace {
 
-const char* kVertex = R"(#version 300 es
+// The vertex stage every shader shares, with how the tint reaches the fragment stage as TINT;
+// none when the fragment stage takes no tint, so that no pixel interpolates one.
+std::string VertexStage(const char* tint) {
+  const std::string v_color = tint ? "out vec4 v_color;\n" : "";
+  const std::string set = tint ? std::string("  v_color = ") + tint + ";\n" : "";
+  return R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 uniform mat4 u_viewProjection;
 out vec2 v_uv;
-out vec4 v_color;
-void main() {
+)" + v_color +
+         R"(void main() {
   v_uv = a_uv;
-  v_color = a_color;
-  gl_Position = u_viewProjection * vec4(a_position, 1.0);
+)" + set +
+         R"(  gl_Position = u_viewProjection * vec4(a_position, 1.0);
 }
 )";
+}
 
+// The standard one hands the tint on as it is (straight alpha).
+const std::string& StandardVertex() {
+  static const std::string s = VertexStage("a_color");
+  return s;
+}
+// The sprite shaders' own: the tint is premultiplied once a vertex rather than once a pixel.
+const char* SpriteVertex() {
+  static const std::string s = VertexStage("vec4(a_color.rgb * a_color.a, a_color.a)");
+  return s.c_str();
+}
+// Untinted sprites': no tint at all.
+const char* PlainVertex() {
+  static const std::string s = VertexStage(nullptr);
+  return s.c_str();
+}
+
+// Art is premultiplied, so the sprite shader only samples and tints.
 const char* kSprite = R"(#version 300 es
 precision mediump float;
 in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D _MainTex;
-uniform float u_mainTexPremultiplied;
+out vec4 fragColor;
+void main() { fragColor = texture(_MainTex, v_uv) * v_color; }
+)";
+
+// Untinted art (every vertex opaque white, as most sprites are): the texture alone.
+const char* kSpritePlain = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+uniform sampler2D _MainTex;
+out vec4 fragColor;
+void main() { fragColor = texture(_MainTex, v_uv); }
+)";
+
+// The same over straight pixels (textures that the game writes).
+const char* kSpriteStraight = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D _MainTex;
 out vec4 fragColor;
 void main() {
   vec4 t = texture(_MainTex, v_uv);
-  t.rgb *= mix(t.a, 1.0, u_mainTexPremultiplied);
-  fragColor = t * vec4(v_color.rgb * v_color.a, v_color.a);
+  fragColor = vec4(t.rgb * t.a, t.a) * v_color;
 }
 )";
 
@@ -77,8 +117,10 @@ std::map<std::string, std::shared_ptr<Shader>>& Cache() {
 
 }  // namespace
 
-Shader::Shader(std::string name, std::string fragmentSource)
-    : name_(std::move(name)), fragment_(std::move(fragmentSource)) {
+Shader::Shader(std::string name, std::string fragmentSource, const char* vertexSource)
+    : name_(std::move(name)),
+      fragment_(std::move(fragmentSource)),
+      vertex_(vertexSource ? std::string(vertexSource) : StandardVertex()) {
   if (fragment_.rfind("#version", 0) != 0) fragment_ = "#version 300 es\nprecision mediump float;\n" + fragment_;
 }
 
@@ -91,7 +133,11 @@ std::shared_ptr<Shader> Shader::Find(const std::string& name) {
   if (auto it = cache.find(name); it != cache.end()) return it->second;
   std::shared_ptr<Shader> s;
   if (name == "sprite") {
-    s = std::make_shared<Shader>(name, kSprite);
+    s = std::make_shared<Shader>(name, kSprite, SpriteVertex());
+  } else if (name == "sprite-plain") {
+    s = std::make_shared<Shader>(name, kSpritePlain, PlainVertex());
+  } else if (name == "sprite-straight") {
+    s = std::make_shared<Shader>(name, kSpriteStraight, SpriteVertex());
   } else if (name == "stencil") {
     s = std::make_shared<Shader>(name, kStencil);
   } else {
@@ -110,6 +156,16 @@ std::shared_ptr<Shader> Shader::Default() {
   return d;
 }
 
+std::shared_ptr<Shader> Shader::DefaultPlain() {
+  static std::shared_ptr<Shader> d = Find("sprite-plain");
+  return d;
+}
+
+std::shared_ptr<Shader> Shader::DefaultStraight() {
+  static std::shared_ptr<Shader> d = Find("sprite-straight");
+  return d;
+}
+
 unsigned Shader::Program() {
   if (!gpu::HasContext()) return 0;
   if (program_ && generation_ == gpu::Generation()) return program_;
@@ -117,8 +173,9 @@ unsigned Shader::Program() {
   generation_ = gpu::Generation();
   program_ = 0;
   uniforms_.clear();
+  values_.clear();
   std::string log;
-  GLuint vs = Compile(GL_VERTEX_SHADER, kVertex, &log);
+  GLuint vs = Compile(GL_VERTEX_SHADER, vertex_, &log);
   GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, fragment_, &log) : 0;
   if (!vs || !fs) {
     if (vs) glDeleteShader(vs);
@@ -154,6 +211,31 @@ int Shader::Uniform(const std::string& uniform) {
   int loc = glGetUniformLocation(program_, uniform.c_str());
   uniforms_[uniform] = loc;
   return loc;
+}
+
+void Shader::SetFloat(const std::string& uniform, float value) {
+  int loc = Uniform(uniform);
+  if (loc < 0) return;
+  auto [it, added] = values_.try_emplace(loc, value);
+  if (!added && it->second == value) return;
+  it->second = value;
+  glUniform1f(loc, value);
+}
+
+void Shader::SetInt(const std::string& uniform, int value) {
+  int loc = Uniform(uniform);
+  if (loc < 0) return;
+  // A sampler's unit; kept beside the floats, as no location is both.
+  auto v = static_cast<float>(value);
+  auto [it, added] = values_.try_emplace(loc, v);
+  if (!added && it->second == v) return;
+  it->second = v;
+  glUniform1i(loc, value);
+}
+
+void Shader::SetPassUniforms(const Mat4& viewProjection, Vec4 viewport) {
+  glUniformMatrix4fv(Uniform("u_viewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+  glUniform4f(Uniform("u_viewport"), viewport.x, viewport.y, viewport.z, viewport.w);
 }
 
 }  // namespace oj

@@ -10,12 +10,16 @@
 //   out vec4 fragColor;                  // premultiplied colour (blending is ONE, ONE_MINUS_SRC_ALPHA)
 //
 // and any float (`uniform float _name`), colour (`uniform vec4 _name`) or texture
-// (`uniform sampler2D _name`) that a material sets by name. Built in: "sprite" (the default)
-// and "stencil" (what sprite masks draw with).
+// (`uniform sampler2D _name`) that a material sets by name. Built in: "sprite" (the default,
+// for premultiplied textures), two that the pass draws with in its place, "sprite-plain" (no
+// tint: the texture alone) and "sprite-straight" (straight-alpha textures), and "stencil" (what
+// sprite masks draw with).
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
+
+#include "engine/core/math.h"
 
 namespace oj {
 
@@ -24,8 +28,11 @@ class Shader {
   // The shader of that name, or null when there is none (the caller reports it).
   static std::shared_ptr<Shader> Find(const std::string& name);
   static std::shared_ptr<Shader> Default();
+  static std::shared_ptr<Shader> DefaultPlain();
+  static std::shared_ptr<Shader> DefaultStraight();
 
-  Shader(std::string name, std::string fragmentSource);
+  // `vertexSource` null: the standard vertex stage.
+  Shader(std::string name, std::string fragmentSource, const char* vertexSource = nullptr);
   ~Shader();
   const std::string& name() const { return name_; }
 
@@ -34,6 +41,11 @@ class Shader {
   unsigned Program();
   // A uniform's location in the current program, -1 when the shader has none of that name.
   int Uniform(const std::string& uniform);
+  // Set a uniform of the program in use; a value equal to the one set last sends nothing.
+  void SetFloat(const std::string& uniform, float value);
+  void SetInt(const std::string& uniform, int value);
+  // The camera's matrix and viewport, once a pass for each program it uses.
+  void SetPassUniforms(const Mat4& viewProjection, Vec4 viewport);
 
   // Standard attribute slots of the vertex stage.
   static constexpr unsigned kPosition = 0, kUv = 1, kColor = 2;
@@ -41,10 +53,12 @@ class Shader {
  private:
   std::string name_;
   std::string fragment_;
+  std::string vertex_;
   unsigned program_ = 0;
   std::uint64_t generation_ = 0;
   bool failed_ = false;
   std::unordered_map<std::string, int> uniforms_;
+  std::unordered_map<int, float> values_;  // by location: what was set last
 };
 
 }  // namespace oj

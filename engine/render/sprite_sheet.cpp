@@ -146,13 +146,14 @@ std::vector<std::string> NamesIn(const std::string& text) {
   return out;
 }
 
-// A page of transparent pixels for art: premultiplied and mipmapped.
+// A page of transparent pixels for art, premultiplied. Art is drawn at the density it shows at,
+// so pages carry no mipmaps: they would cost a third more memory and the first frame's time for
+// sprites that are seldom drawn much smaller than their size.
 std::shared_ptr<Texture> NewPage(int width, int height, const std::string& name) {
   // Premultiplied transparent is black: a clear white between sprites would add a light seam
   // wherever filtering reaches past a sprite's edge.
   auto t = std::make_shared<Texture>(width, height, Color{0, 0, 0, 0});
   t->premultiplied = true;
-  t->mipmaps = true;
   t->SetName(name);
   return t;
 }
@@ -363,7 +364,14 @@ void SpriteSheet::Build() {
     widths.push_back(width);
     all.insert(all.end(), pages[p].begin(), pages[p].end());
   }
-  for (size_t p = 0; p < pages.size(); ++p) pages_.push_back(NewPage(widths[p], pageHeights[p], file_));
+  for (size_t p = 0; p < pages.size(); ++p) {
+    pages_.push_back(NewPage(widths[p], pageHeights[p], file_));
+    // Once on the GPU a page needs no CPU copy; should its context go, it is drawn again.
+    pages_.back()->ReleasePixelsAfterUpload([sheet = weak_from_this(), p](Texture&) {
+      if (auto s = sheet.lock()) s->DrawSymbols(s->placed_[p]);
+    });
+  }
+  placed_ = pages;
   DrawSymbols(all);
   for (size_t p = 0; p < pages.size(); ++p) {
     int height = pageHeights[p];

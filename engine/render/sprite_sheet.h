@@ -8,7 +8,8 @@
 // A sheet is drawn only when a sprite of it is first asked for, so asking whether a sheet has a
 // name costs no drawing. Each symbol is drawn on its own, from a document that holds only what
 // it uses, onto a surface of its own size, and the symbols of a sheet are drawn side by side on
-// a few worker threads that have all finished before the call returns.
+// a few worker threads that have all finished before the call returns. Pages keep no CPU copy
+// once they are on the GPU.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -105,6 +106,7 @@ class SpriteSheet : public std::enable_shared_from_this<SpriteSheet> {
   std::set<std::string> ids_;
   std::map<std::string, Entry> entries_;
   std::vector<std::shared_ptr<Texture>> pages_;
+  std::vector<std::vector<Placed>> placed_;  // by page: what is drawn where on it
 };
 
 }  // namespace oj

@@ -40,17 +40,20 @@ std::shared_ptr<Texture> Texture::FromImage(const Picture& image, bool premultip
 }
 
 Color Texture::GetPixel(int x, int y) const {
+  EnsurePixels();
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
   return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)].ToColor();
 }
 
 void Texture::SetPixel(int x, int y, Color c) {
+  EnsurePixels();
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = Rgba8::From(c);
 }
 
 std::vector<Color> Texture::GetPixels(RectInt rect) const {
+  EnsurePixels();
   std::vector<Color> out;
   RectInt r = rect.Intersect({0, 0, width_, height_});
   out.reserve(static_cast<size_t>(std::max(0, r.width * r.height)));
@@ -69,11 +72,15 @@ void Texture::SetPixels(RectInt rect, std::span<const Color> colors) {
                colors[static_cast<size_t>(j) * static_cast<size_t>(rect.width) + static_cast<size_t>(i)]);
 }
 
-void Texture::Fill(Color c) { std::fill(pixels_.begin(), pixels_.end(), Rgba8::From(c)); }
+void Texture::Fill(Color c) {
+  EnsurePixels();
+  std::fill(pixels_.begin(), pixels_.end(), Rgba8::From(c));
+}
 
 void Texture::Apply() { Apply({0, 0, width_, height_}); }
 
 void Texture::Apply(RectInt rect) {
+  EnsurePixels();
   RectInt r = rect.Intersect({0, 0, width_, height_});
   if (r.empty()) return;
   dirty_ = dirty_.Union(r);
@@ -85,14 +92,21 @@ std::uint64_t Texture::UploadedPixels() { return uploadedPixels; }
 unsigned Texture::Prepare() {
   if (!gpu::HasContext()) return 0;
   if (glName_ == 0 || glGeneration_ != gpu::Generation()) {
+    // A new context: the old GL copy has gone with the old one.
+    if (released_ && glName_ != 0) EnsurePixels();
     glGenTextures(1, &glName_);
     glGeneration_ = gpu::Generation();
     uploadedOnce_ = false;
   }
   if (!uploadedOnce_) {
+    EnsurePixels();
     Upload({0, 0, width_, height_});
     uploadedOnce_ = true;
     dirty_ = {};
+    if (releaseAfterUpload_ && !pixels_.empty()) {
+      std::vector<Rgba8>().swap(pixels_);
+      released_ = true;
+    }
   } else if (!dirty_.empty()) {
     Upload(dirty_);
     dirty_ = {};
@@ -124,6 +138,39 @@ void Texture::Upload(RectInt r) {
   }
   if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   uploadedPixels += static_cast<std::uint64_t>(r.width) * static_cast<std::uint64_t>(r.height);
+}
+
+void Texture::ReleasePixelsAfterUpload(std::function<void(Texture&)> remake) {
+  releaseAfterUpload_ = true;
+  remake_ = std::move(remake);
+}
+
+void Texture::EnsurePixels() const {
+  if (!released_) return;
+  released_ = false;
+  if (ReadBack()) return;
+  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Rgba8{});
+  if (remake_) remake_(const_cast<Texture&>(*this));
+}
+
+bool Texture::ReadBack() const {
+  if (!gpu::HasContext() || glName_ == 0 || glGeneration_ != gpu::Generation()) return false;
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  GLuint fb = 0;
+  glGenFramebuffers(1, &fb);
+  glBindFramebuffer(GL_FRAMEBUFFER, fb);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, glName_, 0);
+  const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (ok) {
+    // The texture's rows went up bottom row first, and come back the same way.
+    pixels_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  glDeleteFramebuffers(1, &fb);
+  return ok;
 }
 
 const std::shared_ptr<Texture>& Texture::White() {

@@ -1,8 +1,11 @@
 #pragma once
 // Textures: RGBA pixels kept on the CPU and uploaded to the GPU when drawn. Rows run from the
 // bottom (y 0) up, as texture coordinates do. A CPU-writable texture uploads only the
-// rectangles handed to Apply.
+// rectangles handed to Apply. Art that the game only draws may let its CPU copy go once it is
+// on the GPU (ReleasePixelsAfterUpload); whatever reads or writes its pixels later gets them
+// back first, read from the GPU or, when the GL context that held them has gone, made again.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -28,8 +31,14 @@ class Texture : public Asset {
   int height() const { return height_; }
 
   // Every pixel, bottom row first (index x + y * width); edit freely, then Apply.
-  std::span<Rgba8> Pixels() { return pixels_; }
-  std::span<const Rgba8> Pixels() const { return pixels_; }
+  std::span<Rgba8> Pixels() {
+    EnsurePixels();
+    return pixels_;
+  }
+  std::span<const Rgba8> Pixels() const {
+    EnsurePixels();
+    return pixels_;
+  }
   Color GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color c);
   // A block of pixels, row by row from its bottom row; out-of-range parts are clipped.
@@ -49,6 +58,12 @@ class Texture : public Asset {
   FilterMode filter = FilterMode::Bilinear;
   WrapMode wrap = WrapMode::Clamp;
   bool mipmaps = false;
+
+  // Lets the CPU copy go after the first upload. `remake` fills the pixels again when they are
+  // needed with no GL copy to read them from (a lost context); without it they come back clear.
+  void ReleasePixelsAfterUpload(std::function<void(Texture&)> remake = {});
+  // Whether the CPU copy is held now (tests).
+  bool holdsPixels() const { return !released_; }
 
   // Raised by every Apply; drawn content that samples the texture compares it.
   std::uint64_t version() const { return version_; }
@@ -70,8 +85,14 @@ class Texture : public Asset {
 
  private:
   void Upload(RectInt rect);
+  // Brings a released CPU copy back.
+  void EnsurePixels() const;
+  bool ReadBack() const;
 
-  std::vector<Rgba8> pixels_;
+  mutable std::vector<Rgba8> pixels_;
+  mutable bool released_ = false;
+  bool releaseAfterUpload_ = false;
+  std::function<void(Texture&)> remake_;
   RectInt dirty_;
   bool uploadedOnce_ = false;
   std::uint64_t version_ = 1;

@@ -41,10 +41,10 @@ void CameraFit::GetThumbnail() {
   if (!GameManager::Instance) return;
   const std::string scene = ActiveSceneName();
   const int n = LevelNumberOf(scene);
-  const auto& list = IsSpecialScene(scene) ? GameManager::Instance->sprThumbSPCs : GameManager::Instance->sprThumbs;
-  // Nothing loaded yet (or no picture at all): the popup opens without one.
+  auto& list = IsSpecialScene(scene) ? GameManager::Instance->sprThumbSPCs : GameManager::Instance->sprThumbs;
+  // The list not made yet (or no picture at all): the popup opens without one.
   if (list.empty() || n <= 0) return;
-  screenshotSprite = list[static_cast<size_t>((n - 1) % static_cast<int>(list.size()))];
+  screenshotSprite = list.Load((n - 1) % list.size());
 }
 
 void CameraFit::CaptureScreenshotToSprite() {

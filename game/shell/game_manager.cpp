@@ -108,6 +108,7 @@ Routine GameManager::StartRoutine() {
     Run(IECountStar());
   }
   Run(LoadThumbSPC());
+  Run(FeedThumbs());
   engine().scheduler().After(
       this, kFixedStep, [this] { CountDownTime(); }, Clock::Game, 1);
   NewLevel = true;
@@ -173,46 +174,30 @@ Routine GameManager::LoadThumb() {
   Hint = HintModel::Load("HintModel");
   co_await NextFrame();
   HintSPC = HintModel::Load("HintSPCModel");
-  const int count = LevelCount();
-  sprThumbs.assign(static_cast<size_t>(count), nullptr);
+  // A slot per level; each picture is read when a card first shows it (FeedThumbs), so that
+  // neither the start nor what the game keeps grows with the number of levels.
+  sprThumbs.Reset(LevelCount(), LevelPicture::Thumbnail, false);
   co_await NextFrame();
-  if (count <= 0) co_return;
-  const int c = ((GameConfig::Data.CurrentLevel % count) + count) % count;
-  auto load = [this](int index) {
-    sprThumbs[static_cast<size_t>(index)] = LoadLevelPicture(LevelPicture::Thumbnail, index + 1, false);
-  };
-  load(c);
   if (UIMainMenu::Instance) UIMainMenu::Instance->UpdateScroll();
-  for (int d = 1;; ++d) {
-    const int lo = c - d, hi = c + d;
-    if (lo < 0 && hi > count - 1) break;
-    if (lo >= 0) {
-      co_await NextFrame();
-      load(lo);
-    }
-    if (hi <= count - 1) {
-      co_await NextFrame();
-      load(hi);
-    }
-    if (UIMainMenu::Instance) UIMainMenu::Instance->UpdateScroll();
-  }
 }
 
 Routine GameManager::LoadThumbSPC() {
   // One entry per special level, empty when its picture is missing, so no picture moves to
   // another level's card.
   const int count = SpecialCount();
-  sprThumbLongSPCs.assign(static_cast<size_t>(std::max(count, 0)), nullptr);
-  sprThumbSPCs.assign(static_cast<size_t>(std::max(count, 0)), nullptr);
-  for (int i = 0; i < count; ++i) {
-    co_await NextFrame();
-    sprThumbLongSPCs[static_cast<size_t>(i)] = LoadLevelPicture(LevelPicture::ThumbnailLong, i + 1, true);
-  }
+  sprThumbLongSPCs.Reset(count, LevelPicture::ThumbnailLong, true);
+  sprThumbSPCs.Reset(count, LevelPicture::Thumbnail, true);
   co_await NextFrame();
   if (UIMainMenu::Instance) UIMainMenu::Instance->UpdateScroll();
-  for (int i = 0; i < count; ++i) {
+}
+
+Routine GameManager::FeedThumbs() {
+  while (true) {
     co_await NextFrame();
-    sprThumbSPCs[static_cast<size_t>(i)] = LoadLevelPicture(LevelPicture::Thumbnail, i + 1, true);
+    // One picture a frame: a screen of new cards fills in over a few frames instead of
+    // stalling one.
+    if (sprThumbs.LoadNext() || sprThumbLongSPCs.LoadNext())
+      if (UIMainMenu::Instance) UIMainMenu::Instance->UpdateScroll();
   }
 }
 

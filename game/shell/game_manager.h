@@ -13,6 +13,7 @@
 #include "engine/render/sprite.h"
 #include "game/shell/data_config.h"
 #include "game/shell/hint_model.h"
+#include "game/shell/level_thumbs.h"
 #include "kernel/base_service.h"
 
 namespace oj {
@@ -27,12 +28,12 @@ class GameManager : public KernelLoadedView {
   bool NewLevel = false;
   std::shared_ptr<HintModel> Hint;     // hint table of the normal levels
   std::shared_ptr<HintModel> HintSPC;  // hint table of the special levels
-  // One entry per level (null while missing or not yet loaded), index = level index.
-  std::vector<std::shared_ptr<Sprite>> sprThumbs;
-  std::vector<std::shared_ptr<Sprite>> sprThumbSPCs;      // square special thumbnails, one per special level
-  std::vector<std::shared_ptr<Sprite>> sprThumbLongSPCs;  // wide special thumbnails (home cards)
-  Signal<> eventCountDownTime;                            // raised once a second after start-up
-  bool IsCheat = false;                                   // developer switch: every level open, rewards granted at once
+  // One entry per level, index = level index; a picture is read when a card or popup shows it.
+  LevelThumbs sprThumbs;
+  LevelThumbs sprThumbSPCs;      // square special thumbnails, one per special level
+  LevelThumbs sprThumbLongSPCs;  // wide special thumbnails (home cards)
+  Signal<> eventCountDownTime;   // raised once a second after start-up
+  bool IsCheat = false;          // developer switch: every level open, rewards granted at once
 
   void OnKernelLoaded() override;
   // The start routine; runs once per run.
@@ -61,6 +62,8 @@ class GameManager : public KernelLoadedView {
   Routine StartRoutine();
   Routine LoadThumb();
   Routine LoadThumbSPC();
+  // Reads the thumbnails that cards have asked for, one a frame, for the whole run.
+  Routine FeedThumbs();
   Routine IECountStar();
   Routine AfterSplash(bool firstStart);
   void OnSplashDone(bool firstStart);

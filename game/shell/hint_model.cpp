@@ -60,27 +60,41 @@ std::shared_ptr<HintData> HintModel::At(int index) const {
   return Hints[static_cast<size_t>(index)];
 }
 
-std::shared_ptr<Sprite> LoadLevelPicture(LevelPicture kind, int number, bool special) {
-  static const char* const kOwn[] = {"thumbnail", "thumbnail-long", "hint"};
-  auto folder = LevelFolder(number, special);
-  std::error_code ec;
-  const char* own = kOwn[static_cast<int>(kind)];
-  if (!folder.empty() && std::filesystem::is_regular_file(folder / (std::string(own) + ".png"), ec))
-    if (auto s = Resources::Load<Sprite>(own, AssetScope{folder})) return s;
-  std::string shared;
+namespace {
+
+const char* const kOwnPicture[] = {"thumbnail", "thumbnail-long", "hint"};
+
+// The shared resource that stands in for a level picture its folder does not hold.
+std::string SharedPictureName(LevelPicture kind, int number, bool special) {
   const std::string n = std::to_string(number);
   switch (kind) {
     case LevelPicture::Thumbnail:
-      shared = (special ? "SPC/Thumbs/thumb_lv" : "Thumbs/thumb_lv") + n;
-      break;
+      return (special ? "SPC/Thumbs/thumb_lv" : "Thumbs/thumb_lv") + n;
     case LevelPicture::ThumbnailLong:
-      shared = "SPC/ThumbLongs/thumbspc_lv" + n;
-      break;
+      return "SPC/ThumbLongs/thumbspc_lv" + n;
     case LevelPicture::Hint:
-      shared = (special ? "SPC/Hints/hint_lv" : "Hints/hint_lv") + n;
       break;
   }
-  return Resources::Load<Sprite>(shared);
+  return (special ? "SPC/Hints/hint_lv" : "Hints/hint_lv") + n;
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> LoadLevelPicture(LevelPicture kind, int number, bool special) {
+  auto folder = LevelFolder(number, special);
+  std::error_code ec;
+  const char* own = kOwnPicture[static_cast<int>(kind)];
+  if (!folder.empty() && std::filesystem::is_regular_file(folder / (std::string(own) + ".png"), ec))
+    if (auto s = Resources::Load<Sprite>(own, AssetScope{folder})) return s;
+  return Resources::Load<Sprite>(SharedPictureName(kind, number, special));
+}
+
+std::filesystem::path LevelPictureFile(LevelPicture kind, int number, bool special) {
+  auto folder = LevelFolder(number, special);
+  std::error_code ec;
+  auto own = folder / (std::string(kOwnPicture[static_cast<int>(kind)]) + ".png");
+  if (!folder.empty() && std::filesystem::is_regular_file(own, ec)) return own;
+  return FindAssetFile(SharedPictureName(kind, number, special), {}, "resources", {".png", ".jpg"});
 }
 
 }  // namespace oj

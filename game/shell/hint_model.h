@@ -2,6 +2,7 @@
 // Hint tables: one entry per level, a picture of the solved scene with a few short localised
 // captions placed over it. A level keeps its entry in its own folder (hint.yaml, `type:
 // HintData`) and its picture beside it (hint.png); the tables gather them in level order.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,5 +50,7 @@ class HintModel {
 // else the shared resources ("Thumbs/thumb_lv" + n and its kin).
 enum class LevelPicture { Thumbnail, ThumbnailLong, Hint };
 std::shared_ptr<Sprite> LoadLevelPicture(LevelPicture kind, int number, bool special);
+// The file that picture is read from; empty when the level has none.
+std::filesystem::path LevelPictureFile(LevelPicture kind, int number, bool special);
 
 }  // namespace oj

@@ -297,6 +297,27 @@ TEST_F(AudioDeviceTest, SourcesStartedInOneFrameStartTogether) {
   for (auto* s : sources) EXPECT_FALSE(s->isPlaying());
 }
 
+// A decoded sound is kept while it plays and a while after its last start, then let go; a
+// looping one that still plays is never let go, and a sound let go plays again when asked.
+TEST_F(AudioDeviceTest, SoundsThatNothingPlaysAreLetGo) {
+  auto& audio = engine().system<AudioSystem>();
+  ASSERT_TRUE(audio.hasDevice());
+  AudioSource* once = Source("once", Clip("tap", 0.1));
+  AudioSource* music = Source("music", Clip("tune", 0.5));
+  music->loop = true;
+  once->Play();
+  music->Play();
+  Steps(1);
+  EXPECT_EQ(audio.decodedSounds(), 2u);
+  Steps(60 * 12);  // past the keeping time: the tap ended long ago, the tune still loops
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_EQ(audio.decodedSounds(), 1u);
+  once->Play();
+  Steps(1);
+  EXPECT_EQ(audio.decodedSounds(), 2u);
+  EXPECT_GE(audio.ChannelVolume(*once), 0) << "the tap plays again";
+}
+
 // The built sounds: all there, none clipping, none silent, loops joining smoothly.
 TEST(SoundBuild, EveryRecipeBuildsASoftFileBelowFullScale) {
   int recipes = 0;

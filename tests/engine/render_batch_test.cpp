@@ -62,6 +62,54 @@ TEST_F(RenderBatchTest, AShrunkenMipmappedTextureShowsTheMeanOfItsPixels) {
   EXPECT_EQ(c.a, 255);
 }
 
+// The pass picks a shader by the texture's alpha and by whether a run is tinted; each must give
+// the colour the plain sprite shader would.
+TEST_F(RenderBatchTest, TintAndAlphaComeOutAlikeWhicheverShaderDraws) {
+  struct Case {
+    const char* what;
+    bool premultiplied;
+    Color tint;
+    Rgba8 expected;  // over the black background
+  };
+  const Case cases[] = {
+      {"premultiplied, untinted", true, {1, 1, 1, 1}, {128, 0, 0, 255}},
+      {"premultiplied, tinted", true, {0, 1, 1, 1}, {0, 0, 0, 255}},
+      {"premultiplied, half alpha", true, {1, 1, 1, 0.5f}, {64, 0, 0, 255}},
+      {"straight, untinted", false, {1, 1, 1, 1}, {128, 0, 0, 255}},
+      {"straight, half alpha", false, {1, 1, 1, 0.5f}, {64, 0, 0, 255}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Red at half coverage: premultiplied it is (0.5, 0, 0, 0.5), straight (1, 0, 0, 0.5).
+    auto texture =
+        std::make_shared<Texture>(100, 100, c.premultiplied ? Color{0.5f, 0, 0, 0.5f} : Color{1, 0, 0, 0.5f});
+    texture->premultiplied = c.premultiplied;
+    auto* r = Make("s")->AddComponent<SpriteRenderer>();
+    r->sprite = Sprite::Create(texture);
+    r->color = c.tint;
+    Rgba8 got = At(Shoot(), 0, 0);
+    EXPECT_NEAR(got.r, c.expected.r, 2);
+    EXPECT_NEAR(got.g, c.expected.g, 2);
+    EXPECT_NEAR(got.b, c.expected.b, 2);
+    engine().Destroy(&r->gameObject());
+    Steps(1);
+  }
+}
+
+// On a screen wider than the view allows, the bars stay the bar colour even under a sprite that
+// reaches across them, and the view is cleared to its background once.
+TEST_F(RenderBatchTest, SpritesNeverPaintTheBars) {
+  camera->backgroundColor = {0, 0, 1, 1};
+  auto* wide = Make("wide")->AddComponent<SpriteRenderer>();
+  wide->sprite = Sprite::Create(std::make_shared<Texture>(4, 4, Color{1, 0, 0, 1}), {0.5f, 0.5f}, 4 / 30.0f);
+  wide->transform().SetPosition({0, 4, 0});  // 30 units square: far past the view on every side
+  Picture img = Shoot(192, 192);             // square: 3:4 at most shows, bars at the sides
+  const Rgba8 bar = Rgba8::From(Color{camera->barColor.r, camera->barColor.g, camera->barColor.b, 1});
+  EXPECT_EQ(img.at(2, 96), bar);
+  EXPECT_EQ(img.at(189, 96), bar);
+  EXPECT_EQ(img.at(96, 96), (Rgba8{255, 0, 0, 255}));
+}
+
 TEST_F(RenderBatchTest, OffscreenRenderersAreNotDrawn) {
   Square("in", {1, 1, 1, 1}, {0, 0, 0});
   Square("out", {1, 1, 1, 1}, {20, 0, 0});

@@ -1,3 +1,4 @@
+#include "engine/render/render_texture.h"
 #include "engine/render/sprite_mask.h"
 #include "tests/support/render_fixture.h"
 
@@ -61,6 +62,24 @@ TEST_F(RenderMaskTest, CustomRangeActsOnlyBetweenBackAndFront) {
     engine().Destroy(&r->gameObject());
     Steps(1);
   }
+}
+
+// The stencil is cleared only in frames that use it: a mask drawn in one frame must leave
+// nothing behind in the window for a later frame whose renderers ask about masks with none left.
+TEST_F(RenderMaskTest, AMaskThatHasGoneLeavesNoStencilBehind) {
+  auto frame = [&] {
+    render().Draw(108, 192);
+    return ReadFramebuffer(0, 0, 108, 192);
+  };
+  auto* m = Mask();
+  auto* inside = Square("inside", {1, 0, 0, 1}, {0, 0, 0}, 6);
+  inside->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+  EXPECT_EQ(At(frame(), 0, 0).r, 255);
+  engine().Destroy(&m->gameObject());
+  Steps(1);
+  EXPECT_EQ(At(frame(), 0, 0).r, 0);  // no mask: nothing is inside one
+  inside->maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
+  EXPECT_EQ(At(frame(), 0, 0).r, 255);
 }
 
 }  // namespace

@@ -68,6 +68,12 @@ TEST_F(RenderSheetTest, SpritesSitAroundTheSymbolOrigin) {
   EXPECT_EQ(At(img, 0, 0.5f).r, 255);
   EXPECT_EQ(At(img, 0, -0.3f).r, 0);
   EXPECT_EQ(s->bounds(), (Bounds{{0, 0.5f}, {0.5f, 0.5f}}));
+
+  // Once drawn, the page keeps no CPU copy; reading a pixel brings the same pixels back.
+  EXPECT_FALSE(stand->texture()->holdsPixels());
+  EXPECT_EQ(stand->texture()->GetPixel(r.x + 100, r.y + 100), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(stand->texture()->GetPixel(r.x - 2, r.y + 100).a, 0);
+  EXPECT_TRUE(stand->texture()->holdsPixels());
 }
 
 TEST_F(RenderSheetTest, WhatASymbolDrawsOutsideItsBoxStaysOutOfTheAtlas) {

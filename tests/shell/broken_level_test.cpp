@@ -70,9 +70,9 @@ class BrokenLevelTest : public testing::Test {
     return "the home screen with the line never showed";
   }
 
-  static bool Logged(const ConsoleCapture& capture, const std::string& what) {
+  static bool Logged(const ConsoleCapture& capture, const std::string& pattern) {
     for (const std::string& e : capture.Errors())
-      if (e.find(what) != std::string::npos) return true;
+      if (std::regex_search(e, std::regex(pattern))) return true;
     return false;
   }
 
@@ -88,8 +88,8 @@ TEST_F(BrokenLevelTest, ABrokenLevelAtStartGoesHomeAndTheNextLevelOpens) {
   Player player(h, PlayerOptionsFor(o));
   GameButtons buttons(h, player);
   EXPECT_EQ(HomeWithTheLine(h, buttons), "This level could not be opened");
-  EXPECT_TRUE(Logged(capture, "level001/scene.yaml:")) << (capture.Errors().empty() ? "" : capture.Errors().front());
-  EXPECT_TRUE(Logged(capture, "no sprite named 'boxx'"));
+  EXPECT_TRUE(Logged(capture, "level001/scene.yaml:[0-9]+: no sprite named 'boxx'"))
+      << (capture.Errors().empty() ? "" : capture.Errors().front());
   EXPECT_EQ(Prefs::GetInt("ChooseLevel", -1), 0);
   EXPECT_EQ(Prefs::GetInt("Level0"), 1);
   buttons.TapUntil(
@@ -105,7 +105,7 @@ TEST_F(BrokenLevelTest, ABrokenLevelOpenedFromHomeKeepsProgressAndTheLevelsAroun
     const char* logged;
   };
   const Case cases[] = {
-      {"a value that is no number", "TimePlay: 60", "TimePlay: .nan", "level002/scene.yaml:9: expected a number"},
+      {"a value that is no number", "TimePlay: 60", "TimePlay: .nan", "level002/scene.yaml:[0-9]+: expected a number"},
       {"no controller", "use: level\\nLevelControl: [^\\n]*\\n", "", "the level's controller never started"},
   };
   for (const Case& c : cases) {

@@ -25,9 +25,8 @@ TEST_F(ThumbnailTest, TheLevelsOwnPictureOrNoneWhenTheListIsEmpty) {
   fit->GetThumbnail();  // nothing loaded yet: no picture, and no crash
   EXPECT_EQ(fit->screenshotSprite, nullptr);
 
-  gameManager->sprThumbs.resize(12);
   auto picture = Sprite::Create(std::make_shared<Texture>(4, 4));
-  gameManager->sprThumbs[11] = picture;
+  gameManager->sprThumbs.Set(11, picture);
   fit->GetThumbnail();
   EXPECT_EQ(fit->screenshotSprite, picture);
 

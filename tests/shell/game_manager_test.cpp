@@ -55,8 +55,8 @@ TEST_F(GameManagerTest, FlowFromTheFirstStartToAWinAndTheNextLevel) {
 
   // The background lists: one thumbnail slot and one hint per level, in level order.
   Seconds(1);
-  EXPECT_EQ(gameManager->sprThumbs.size(), 3u);
-  EXPECT_EQ(gameManager->sprThumbSPCs.size(), 1u);
+  EXPECT_EQ(gameManager->sprThumbs.size(), 3);
+  EXPECT_EQ(gameManager->sprThumbSPCs.size(), 1);
   ASSERT_TRUE(gameManager->Hint);
   ASSERT_EQ(gameManager->Hint->Hints.size(), 3u);
   EXPECT_TRUE(gameManager->Hint->Hints[0]->txtHints.empty());

@@ -1,7 +1,7 @@
 // `playtest bench`: what the game costs. Every figure is measured here, in this process (or, for
 // the bare loop, in a child of it), on this machine; nothing is assumed. One engine plays every
-// scene twice over, as a long session would, so that memory that a scene leaves behind shows as
-// growth on the second pass. At the end it prints the figures as the table in
+// scene three times over, as a long session would, so that memory that a scene leaves behind
+// shows as growth on the later passes. At the end it prints the figures as the table in
 // docs/performance.md, each against its target.
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -101,8 +101,11 @@ constexpr double kDrawMedianTimes = 1.5;
 constexpr double kDrawWorstTimes = 4;
 constexpr double kLoadTargetMs = 100;
 constexpr double kStartTargetMs = 500;
-constexpr double kMemoryAboveBareMb = 80;
-constexpr double kStillCpuPercent = 3;
+constexpr double kMemoryAboveBareMb = 80;       // the campaign, against the bare sprite loop
+constexpr double kLevelMemoryAboveBareMb = 60;  // any one level
+constexpr double kStillCpuPercent = 3;          // the home screen
+constexpr double kStillLevelCpuPercent = 10;    // a level waiting for a touch, or paused
+constexpr int kPasses = 3;
 
 // The reference the levels are held against: a process with the window, the engine and an empty
 // scene, drawing the bare loop of 61 quads, and drawing the empty scene through the engine.
@@ -170,7 +173,7 @@ struct Still {
   unsigned long long frames = 0;
 };
 struct StillScreens {
-  Still paused, home;
+  Still waiting, paused, home;
   bool ok = false;
 };
 
@@ -189,12 +192,14 @@ Still MeasureStill(Harness& h) {
   return s;
 }
 
-// A paused level and the home screen, reached by the game's own buttons from a fresh start.
+// A level waiting for its first touch, the same level paused and the home screen, reached by
+// the game's own buttons from a fresh start.
 StillScreens MeasureStillScreens(const Options& o, const std::string& level) {
   StillScreens out;
   try {
     Harness h(o, level, Harness::Start::ThroughTheGame);
     WaitForLevel(h, level);
+    out.waiting = MeasureStill(h);
     Player player(h, PlayerOptionsFor(o));
     GameButtons buttons(h, player);
     buttons.TapUntil(
@@ -216,11 +221,14 @@ const char* Verdict(bool met) { return met ? "meets" : "MISSES"; }
 }  // namespace
 
 int Bench(const Options& o) {
-  int failures = 0;
+  if (o.spritesOnly) return BenchSprites(o);
   std::vector<std::string> scenes = ScenesFor(o);
   if (scenes.empty()) return 0;
 
   const double beforeChildren = MillisecondsSinceProcessStart();
+  // The side-by-side sprite table first; its programs run as processes of their own.
+  SpriteFigures sprites;
+  int failures = BenchSprites(o, &sprites);
   Bare bare = InChild<Bare>([&] { return MeasureBare(o); });
   if (!bare.ok) ++failures;
   StillScreens still = InChild<StillScreens>([&] { return MeasureStillScreens(o, scenes.front()); });
@@ -231,7 +239,7 @@ int Bench(const Options& o) {
   // from the moment the system started this process, less the time its children took.
   double startMs = 0;
   std::vector<LevelFigures> levels;
-  double peak[2] = {0, 0}, residentAfter[2] = {0, 0};
+  double peak[kPasses] = {}, residentAfter[kPasses] = {};
   PainterCost painter;
   {
     Harness h(o, Harness::kFirstScene);
@@ -241,7 +249,7 @@ int Bench(const Options& o) {
     // The splash hands over to the first level; let that settle before any level is timed.
     for (int i = 0; i < kSettleFrames; ++i) h.Frame();
 
-    for (int pass = 0; pass < 2; ++pass) {
+    for (int pass = 0; pass < kPasses; ++pass) {
       for (const std::string& name : scenes) {
         try {
           // As the game does between levels: what nothing holds any more goes first.
@@ -262,8 +270,8 @@ int Bench(const Options& o) {
           f.build = built - t0;
           f.firstStep = stepped - built;
           f.firstDraw = loaded - stepped;
-          if (pass == 1) {
-            peak[1] = std::max(peak[1], PeakMegabytes());
+          if (pass > 0) {
+            peak[pass] = std::max(peak[pass], PeakMegabytes());
             continue;
           }
           std::vector<double> steps;
@@ -305,6 +313,8 @@ int Bench(const Options& o) {
     std::printf("%-10s %8.1f %20s %9.4f %9.4f %9.3f %9.3f %6d %8.1f\n", f.name.c_str(), f.load, parts, f.step.median,
                 f.step.p99, f.draw.median, f.draw.p99, f.calls, f.resident);
   }
+  std::printf("still screen (%s waiting for a touch): %.1f%% of one core, %llu frames drawn in %.0f s\n",
+              scenes.front().c_str(), still.waiting.cpuPercent, still.waiting.frames, kStillSeconds);
   std::printf("still screen (paused %s): %.1f%% of one core, %llu frames drawn in %.0f s\n", scenes.front().c_str(),
               still.paused.cpuPercent, still.paused.frames, kStillSeconds);
   std::printf("mask painter: %.3f ms a paint (median), %.3f ms (99th percentile), %d paints of a disc and its upload\n",
@@ -323,9 +333,10 @@ int Bench(const Options& o) {
   std::sort(byDraw.begin(), byDraw.end(), [](auto& a, auto& b) { return a.draw.median < b.draw.median; });
   const LevelFigures& medianDraw = byDraw[byDraw.size() / 2];
   const double bareMs = bare.quads.medianMilliseconds;
-  const double memoryLimit = bare.peakMb + kMemoryAboveBareMb;
-  const double peakAll = std::max(peak[0], peak[1]);
-  const double growth = peak[1] - peak[0];
+  const double peakAll = *std::max_element(std::begin(peak), std::end(peak));
+  const double growth = peak[kPasses - 1] - peak[0];
+  const double bareSpritesMb = sprites.barePeakMb;
+  const LevelFigures& biggest = worst([](const LevelFigures& f) { return f.resident; });
 
   std::printf("\n| figure | target | measured | |\n|---|---|---|---|\n");
   std::printf("| logic step, 99th percentile, worst level | %.1f ms | %.3f ms (%s) | %s |\n", kStepTargetMs,
@@ -341,17 +352,39 @@ int Bench(const Options& o) {
               worstLoad.name.c_str(), Verdict(worstLoad.load <= kLoadTargetMs));
   std::printf("| process start to first frame | %.1f s | %.3f s | %s |\n", kStartTargetMs / 1000, startMs / 1000,
               Verdict(startMs <= kStartTargetMs));
+  for (size_t k = 0; k < sprites.rows.size(); ++k) {
+    const SpriteFigures::Row& r = sprites.rows[k];
+    std::printf("| drawn frame, %d sprites, against the bare sprite loop (%.2f ms) | 1.0 x | %.2f ms = %.2f x | %s |\n",
+                r.count, r.bareMs, r.engineMs, r.ratio, Verdict(r.ratio > 0 && r.ratio <= 1.0));
+  }
+  std::printf("| peak memory of a level | bare sprite loop + %.0f MB (%.0f + %.0f MB) | %.0f MB resident (%s) | %s |\n",
+              kLevelMemoryAboveBareMb, bareSpritesMb, kLevelMemoryAboveBareMb, biggest.resident, biggest.name.c_str(),
+              Verdict(biggest.resident <= bareSpritesMb + kLevelMemoryAboveBareMb));
   std::printf(
-      "| peak memory over the campaign | bare loop + %.0f MB (%.0f + %.0f MB) | %.0f MB; second pass %+.0f MB | %s |\n",
-      kMemoryAboveBareMb, bare.peakMb, kMemoryAboveBareMb, peakAll, growth,
-      Verdict(peakAll <= memoryLimit && growth <= 0.5));
-  if (still.ok)
+      "| peak memory over the campaign, %d passes | bare sprite loop + %.0f MB (%.0f + %.0f MB) | %.0f MB; pass %d "
+      "%+.0f "
+      "MB on pass 1 | %s |\n",
+      kPasses, kMemoryAboveBareMb, bareSpritesMb, kMemoryAboveBareMb, peakAll, kPasses, growth,
+      Verdict(peakAll <= bareSpritesMb + kMemoryAboveBareMb && growth <= 0.5));
+  if (still.ok) {
+    std::printf(
+        "| processor use, %s waiting for a touch | %.0f%% of one core | %.1f%%, %llu frames drawn in %.0f s | %s |\n",
+        scenes.front().c_str(), kStillLevelCpuPercent, still.waiting.cpuPercent, still.waiting.frames, kStillSeconds,
+        Verdict(still.waiting.cpuPercent <= kStillLevelCpuPercent));
+    std::printf("| processor use, %s paused | %.0f%% of one core | %.1f%%, %llu frames drawn in %.0f s | %s |\n",
+                scenes.front().c_str(), kStillLevelCpuPercent, still.paused.cpuPercent, still.paused.frames,
+                kStillSeconds, Verdict(still.paused.cpuPercent <= kStillLevelCpuPercent));
     std::printf(
         "| processor use on a still screen (home screen) | %.0f%% of one core | %.1f%%, %llu frames drawn in %.0f s | "
         "%s |\n",
         kStillCpuPercent, still.home.cpuPercent, still.home.frames, kStillSeconds,
         Verdict(still.home.cpuPercent <= kStillCpuPercent));
-  std::printf("\nresident after each pass: %.0f MB, %.0f MB\n", residentAfter[0], residentAfter[1]);
+  }
+  std::printf("\nresident after each pass:");
+  for (double mb : residentAfter) std::printf(" %.0f MB", mb);
+  std::printf("; peak by pass:");
+  for (double mb : peak) std::printf(" %.0f MB", mb);
+  std::printf("\n");
   return failures;
 }
 

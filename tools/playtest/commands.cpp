@@ -11,6 +11,7 @@ namespace oj::playtest {
 std::string Usage() {
   return "usage: playtest COMMAND [SCENE...] [--seed N] [--size WxH] [--content DIR] [--shots DIR] [--gestures N]\n"
          "       [--mutations N] [--plays N]\n"
+         "       playtest bench --sprites [--size WxH]\n"
          "commands: validate, win, interrupt, leave, monkey, campaign, script FILE, pictures, hints, bench, mutate\n";
 }
 
@@ -56,6 +57,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       auto v = value();
       int& n = a == "--mutations" ? o.mutations : o.plays;
       if (!v || std::sscanf(v->c_str(), "%d", &n) != 1 || n < 0) return fail(a + " needs a count");
+    } else if (a == "--sprites" && o.command == "bench") {
+      o.spritesOnly = true;
     } else if (a == "--content") {
       auto v = value();
       if (!v) return fail("--content needs a folder");

@@ -21,6 +21,7 @@ struct Options {
   int gestures = 100;                // for `monkey`
   int mutations = 100;               // for `mutate`: how many
   int plays = 10;                    // for `mutate`: how many of them are played through the game
+  bool spritesOnly = false;          // for `bench`: the side-by-side sprite table alone
 };
 
 // Parses the command line; nothing (and a message in `error`) when it is not understood.
@@ -44,6 +45,18 @@ int Script(const Options& o);
 // Per scene: load time, logic step and drawn frame (median, 99th percentile), draw calls and
 // memory; first a bare loop of 61 blended quads for comparison.
 int Bench(const Options& o);
+// The engine's sprite scene against the bare SDL2 + GL ES loop at 60, 240 and 960 sprites, side
+// by side: frame times, their ratio and each one's peak memory. `bench` runs it first; `bench
+// --sprites` runs it alone.
+struct SpriteFigures {
+  struct Row {
+    int count = 0;
+    double bareMs = 0, engineMs = 0, ratio = 0;  // medians of the rounds
+  };
+  std::vector<Row> rows;
+  double barePeakMb = 0, enginePeakMb = 0;
+};
+int BenchSprites(const Options& o, SpriteFigures* figures = nullptr);
 // Random taps and drags anywhere on the screen, HUD and popups included; fails on a crash or
 // any logged error.
 int Monkey(const Options& o);

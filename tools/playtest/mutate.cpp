@@ -489,8 +489,11 @@ int Mutate(const Options& o) {
   std::map<std::string, int> refusedBy, passedBy;
   std::map<Outcome, int> played;
   int failures = 0, refused = 0, passed = 0, unnamed = 0;
-  // A seeded share is played: every n-th mutant, alternately one that validated and one refused.
-  const int every = o.plays > 0 ? std::max(1, o.mutations / o.plays) : 0;
+  // A share is played, spread over the run: half of them mutants that validated (the larger
+  // half), half refused ones; each half takes the first of its kind past its next mark.
+  const int wanted[2] = {o.plays / 2, o.plays - o.plays / 2};  // refused, validated
+  int taken[2] = {0, 0};
+  double next[2] = {0, 0};
   for (int i = 0; i < o.mutations && !targets.empty(); ++i) {
     const Target& t = Pick(targets, random);
     const std::string& kind = Pick(kKinds, random);
@@ -523,7 +526,10 @@ int Mutate(const Options& o) {
       ++passedBy[kind];
       line += "validated";
     }
-    if (every > 0 && i % every == every - 1) {
+    const int half = refusedNow ? 0 : 1;
+    if (taken[half] < wanted[half] && i >= next[half]) {
+      ++taken[half];
+      next[half] += static_cast<double>(o.mutations) / wanted[half];
       Outcome out = PlayApart(o, scene, refusedNow);
       ++played[out];
       line += std::string(", played: ") + OutcomeName(out);

@@ -47,4 +47,11 @@ void ShowInFrame(Image& frame, const std::shared_ptr<Sprite>& picture) {
   frame.SetSprite(std::move(shown));
 }
 
+Vec2 ShownPixels(Image& frame) {
+  RectTransform* rt = frame.rectTransform();
+  if (!rt) return {0, 0};
+  if (rt->rect().size.x <= 0.0f) rt->ForceLayout();
+  return rt->WorldBounds().size;
+}
+
 }  // namespace oj

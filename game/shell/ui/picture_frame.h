@@ -20,4 +20,8 @@ RectInt CropToAspect(int width, int height, float aspect);
 // picture itself is left as it is (its texture is shared), so it can be framed again elsewhere.
 void ShowInFrame(Image& frame, const std::shared_ptr<Sprite>& picture);
 
+// The screen pixels that `frame` covers (zero before its canvas has a size): how large a
+// picture it needs.
+Vec2 ShownPixels(Image& frame);
+
 }  // namespace oj

@@ -74,6 +74,8 @@ void Popup_Pause::CallStart() {
   if (Module::CheckLongScreen()) ShowMediumBanner();
   LevelControl* level = PlayedLevel();
   if (level && level->GetCountItem() != 0) SetPending(true);
+  // Nothing under the popup moves while it is up: a paused game draws no new frames.
+  stillUnder_.Hold(engine(), gameObject());
   StampOpenTime();
   QevVessaTracking::LogEventShowUI(OpenByTracking::user, "popup_pause", ActionShowUITracking::open,
                                    LocationTracking::ingame, ScreenTracking::ingame, "pause");
@@ -99,6 +101,11 @@ void Popup_Pause::OnNext() {
   OnlyOneEventClose(&NextAction);
   OnHide();
   Click("button_next_level");
+}
+
+void Popup_Pause::OnDisable() {
+  SwitchDialog::OnDisable();
+  stillUnder_.Release();
 }
 
 void Popup_Pause::OnHide() {

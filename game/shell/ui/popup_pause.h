@@ -1,8 +1,10 @@
 #pragma once
 // The pause popup: music, sound and vibration switches, home, restart and next level (a rewarded
-// video counts the level as completed). While it is open and items remain, play is frozen.
+// video counts the level as completed). While it is open and items remain, play is frozen, and
+// what moves by itself under it (the level's and the HUD's animations) holds still.
 #include <string>
 
+#include "game/shell/ui/motion_hold.h"
 #include "game/shell/ui/switch_dialog.h"
 #include "game/shell/ui/ui_button.h"
 
@@ -27,7 +29,11 @@ class Popup_Pause : public SwitchDialog {
 
  protected:
   void Start() override;
+  void OnDisable() override;
   void TrackSwitch(const std::string& shortcut) override;
+
+ private:
+  MotionHold stillUnder_;
 };
 
 }  // namespace oj

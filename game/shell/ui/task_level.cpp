@@ -16,18 +16,28 @@ namespace oj {
 
 void TaskLevel::CallStart(int IndexLevel) {
   const int i = IndexLevel;
+  if (!placeholder_) placeholder_ = imgThumb->GetSprite();
+  // A card holds the picture of the level it shows now and no other; until that one has been
+  // read it shows the template's picture.
+  if (shownLevel_ != i) {
+    thumbnail_.reset();
+    imgThumb->SetSprite(placeholder_);
+    shownLevel_ = i;
+  }
   if (!ShowIndex(i, i == Prefs::GetInt("NewLevel"))) return;
   const int state = Prefs::GetInt("Level" + std::to_string(i));
   const bool locked = state == 0 && !Cheat();
   const bool completed = state != 1;
   ShowState(!locked, completed, completed ? Prefs::GetInt("StarLevel" + std::to_string(i)) : 0);
-  if (GameManager::Instance && !GameManager::Instance->sprThumbs.empty()) {
+  // A card on a hidden home screen asks for nothing; the screen refills its cards when it opens.
+  if (GameManager::Instance && !GameManager::Instance->sprThumbs.empty() && gameObject().activeInHierarchy()) {
     int count = LevelManager::Instance ? LevelManager::Instance->CountMaxLevel : 0;
-    auto& thumbs = GameManager::Instance->sprThumbs;
-    size_t at = static_cast<size_t>(count > 0 ? i % count : i);
-    if (at < thumbs.size() && thumbs[at]) {
-      thumbnail_ = thumbs[at];
-      ShowInFrame(*imgThumb, thumbnail_);
+    int at = count > 0 ? i % count : i;
+    if (auto picture = GameManager::Instance->sprThumbs.Get(at, ShownPixels(*imgThumb))) {
+      if (picture != thumbnail_) {
+        thumbnail_ = std::move(picture);
+        ShowInFrame(*imgThumb, thumbnail_);
+      }
     }
   }
 }
@@ -61,9 +71,9 @@ void TaskLevelSPC::CallStart(int IndexLevel) {
   const int stars = open ? Prefs::GetInt("StarSPC" + std::to_string(j)) : 0;
   ShowState(open, stars > 0, stars);
   if (!open) txtStar->SetText(std::to_string(need));
-  if (GameManager::Instance && !GameManager::Instance->sprThumbLongSPCs.empty()) {
+  if (GameManager::Instance && !GameManager::Instance->sprThumbLongSPCs.empty() && gameObject().activeInHierarchy()) {
     auto& thumbs = GameManager::Instance->sprThumbLongSPCs;
-    if (auto& t = thumbs[static_cast<size_t>(j) % thumbs.size()]) imgThumb->SetSprite(t);
+    if (auto t = thumbs.Get(j % thumbs.size(), ShownPixels(*imgThumb))) imgThumb->SetSprite(t);
   }
 }
 

@@ -14,7 +14,9 @@ class TaskLevel : public LevelCard {
   void OnClick() override;
 
  private:
-  std::shared_ptr<Sprite> thumbnail_;  // the level's whole picture; the card shows a cut of it
+  std::shared_ptr<Sprite> thumbnail_;    // the level's whole picture; the card shows a cut of it
+  int shownLevel_ = -1;                  // the level the card was last filled with
+  std::shared_ptr<Sprite> placeholder_;  // the template's picture, shown until the level's is read
 };
 
 class TaskLevelSPC : public LevelCard {

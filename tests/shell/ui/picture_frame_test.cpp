@@ -47,11 +47,8 @@ class PictureFrameShellTest : public ::testing::Test {
     Scenes::AddSceneFolder(std::filesystem::path(OJ_SOURCE_DIR) / "tests" / "fixtures" / "scenes");
     harness =
         std::make_unique<playtest::Harness>(playtest::Options{}, "Level1", playtest::Harness::Start::ThroughTheGame);
-    // The thumbnails load a few a frame behind the splash.
-    for (int i = 0; i < 600 && !(GameManager::Instance && !GameManager::Instance->sprThumbs.empty() &&
-                                 GameManager::Instance->sprThumbs[0]);
-         ++i)
-      Frames(1);
+    // The thumbnail list is made behind the splash; its pictures are read as cards show them.
+    for (int i = 0; i < 600 && !(GameManager::Instance && !GameManager::Instance->sprThumbs.empty()); ++i) Frames(1);
     Picture portrait;
     portrait.width = 540;
     portrait.height = 960;
@@ -90,22 +87,33 @@ TEST_F(PictureFrameShellTest, TheUnlockOfferAndTheLevelCardsShowTheThumbnailFill
   EXPECT_EQ(thumbnail->rect(), (RectInt{0, 0, 540, 960})) << "the level's own picture is left whole";
   dm->CloseDialog<Popup_OfferUnlock>();
 
-  // The home list's open cards, with the levels' own portrait thumbnails.
+  // The home list's open cards, with the levels' own portrait thumbnails: none is read before
+  // the home screen shows them, and then at the size of the card rather than the file's.
   ASSERT_TRUE(GameManager::Instance && UIMainMenu::Instance);
-  const auto& thumbs = GameManager::Instance->sprThumbs;
+  auto& thumbs = GameManager::Instance->sprThumbs;
   ASSERT_FALSE(thumbs.empty());
-  ASSERT_TRUE(thumbs[0]);
-  ASSERT_EQ(thumbs[0]->rect(), (RectInt{0, 0, 540, 960}));
+  EXPECT_FALSE(thumbs.Held(0)) << "read before any card showed it";
   UIMainMenu::Instance->CallStart();
-  Frames(3);
+  Frames(12);
+  auto first = thumbs.Held(0);
+  ASSERT_TRUE(first) << "the first level's card asked for its picture";
+  EXPECT_LT(first->texture()->width(), 540) << "read at the card's size";
+  EXPECT_NEAR(first->size().x, 5.4f, 0.05f) << "the same size in the world whatever it was read at";
   int cards = 0;
   for (TaskLevel* card : UIMainMenu::Instance->gameObject().GetComponentsInChildren<TaskLevel>()) {
     if (!card->isActiveAndEnabled() || !card->rectUnlock->gameObject().activeInHierarchy()) continue;
-    if (card->imgThumb->GetSprite()->texture() != thumbs[0]->texture()) continue;
+    if (card->imgThumb->GetSprite()->texture() != first->texture()) continue;
     ExpectFills(*card->imgThumb, card->gameObject().Path());
     ++cards;
   }
   EXPECT_GT(cards, 0) << "the first level's card shows its thumbnail";
+
+  // A card that moves to another level lets the old picture go.
+  std::weak_ptr<Sprite> old = first;
+  first.reset();
+  for (TaskLevel* card : UIMainMenu::Instance->gameObject().GetComponentsInChildren<TaskLevel>())
+    if (card->_IndexLevel == 0) card->CallStart(2);
+  EXPECT_TRUE(old.expired());
 }
 
 }  // namespace

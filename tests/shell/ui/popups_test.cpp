@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/animation/animator.h"
 #include "engine/content/scenes.h"
 #include "engine/core/asset.h"
 #include "engine/core/prefs.h"
@@ -79,6 +80,10 @@ TEST_F(ShellPopupsTest, TheWinPopupLightsOneStarPerStarEarned) {
 }
 
 TEST_F(ShellPopupsTest, PauseFreezesUntilItLeavesFromIdleAndItsResumeCloses) {
+  // Something of the level that moves by itself.
+  auto* motion = harness->engine().CreateObject("motion")->AddComponent<Animator>();
+  motion->speed = 1.5f;
+  Frames(1);
   Popup_Pause* pause = Open<Popup_Pause>();
   pause->CallStart();
   EXPECT_TRUE(Pending());
@@ -88,6 +93,9 @@ TEST_F(ShellPopupsTest, PauseFreezesUntilItLeavesFromIdleAndItsResumeCloses) {
   EXPECT_TRUE(pause->gameObject().activeSelf());
   EXPECT_TRUE(Pending());
   EXPECT_EQ(pause->anim->GetCurrentClipName(), "idle");
+  // Under the idle popup what moves by itself holds still; the popup's own animator runs (it
+  // reached "idle" above).
+  EXPECT_EQ(motion->speed, 0);
 
   // The resume button is bound to OnHide in the template.
   pause->gameObject().Find("panel/resume")->GetComponent<UIButton>()->OnClick();
@@ -95,6 +103,7 @@ TEST_F(ShellPopupsTest, PauseFreezesUntilItLeavesFromIdleAndItsResumeCloses) {
   Frames(30);
   EXPECT_FALSE(pause->gameObject().activeSelf()) << "closed at the end of the hide clip";
   EXPECT_FALSE(dm->IsOpenDialog());
+  EXPECT_EQ(motion->speed, 1.5f) << "goes on at its own speed once the popup has gone";
 }
 
 TEST_F(ShellPopupsTest, ASkipThatBringsNoRewardReleasesTheFreeze) {
