@@ -85,7 +85,7 @@ class AudioSystem : public System {
   std::vector<const Voice*> channelOwner_;               // which voice holds each mixer channel
   std::map<std::pair<std::string, int>, Chunk> chunks_;  // by file and pitch in hundredths
   bool silenceScenes_ = false;
-  std::uint64_t frame_ = 0;                              // frames ended so far
+  std::uint64_t frame_ = 0;  // frames ended so far
 };
 
 }  // namespace oj
