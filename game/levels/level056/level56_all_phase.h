@@ -32,12 +32,12 @@ class Level56_AllPhase : public PhasePanelController {
   void Outro();
 
   std::vector<Ref<TouchSpriteRenderer>> touchPhase1;  // the first-phase taps still to be made
-  bool Phase2 = false;                                 // the washing phase has begun
-  Ref<Transform> trfClean;                             // shown as the outro begins
-  Ref<Transform> trfTable2;                            // shown for the outro's first beat
-  Ref<Transform> trfEffect;                            // shown on the second beat
-  Ref<SpriteRenderer> render;                          // given sprRender on the second beat
-  Ref<SpriteRenderer> render2;                         // given sprRender2 on the second beat
+  bool Phase2 = false;                                // the washing phase has begun
+  Ref<Transform> trfClean;                            // shown as the outro begins
+  Ref<Transform> trfTable2;                           // shown for the outro's first beat
+  Ref<Transform> trfEffect;                           // shown on the second beat
+  Ref<SpriteRenderer> render;                         // given sprRender on the second beat
+  Ref<SpriteRenderer> render2;                        // given sprRender2 on the second beat
   std::shared_ptr<Sprite> sprRender;
   std::shared_ptr<Sprite> sprRender2;
   std::shared_ptr<AudioClip> clip;  // the second beat's sound

@@ -23,9 +23,9 @@ class Level56_Scratch : public ScratchTool {
     progress = 1;
   }
 
-  Ref<Transform> trfScratch;         // the lather, parked out of sight until it is readied
-  Ref<Level56_AllPhase> level56;     // whose washing phase the shampoo waits for
-  Ref<Transform> trfDirty;           // the mud that the lather washes away
+  Ref<Transform> trfScratch;      // the lather, parked out of sight until it is readied
+  Ref<Level56_AllPhase> level56;  // whose washing phase the shampoo waits for
+  Ref<Transform> trfDirty;        // the mud that the lather washes away
 
  protected:
   void Start() override {
