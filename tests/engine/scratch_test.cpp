@@ -49,8 +49,8 @@ class ScratchTest : public test::EngineTest {
     std::vector<Vec2> path;
     bool right = true;
     for (float y = -2.1f; y <= 2.11f; y += 0.3f, right = !right) {
-      path.push_back({right ? from : to, y});
-      path.push_back({right ? to : from, y});
+      path.emplace_back(right ? from : to, y);
+      path.emplace_back(right ? to : from, y);
     }
     Drag(path);
   }
@@ -164,7 +164,7 @@ TEST_F(ScratchTest, OnlyVisiblePixelsAreMeasured) {
   shape.height = 8;
   shape.alpha.assign(64, 0);
   for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 4; ++x) shape.alpha[static_cast<size_t>(y * 8 + x)] = 255;
+    for (int x = 0; x < 4; ++x) shape.alpha[static_cast<size_t>(y) * 8 + static_cast<size_t>(x)] = 255;
   layer->SetShape(shape);
   EXPECT_EQ(layer->mask().visibleCount(), layer->mask().width() * layer->mask().height() / 2);
 
