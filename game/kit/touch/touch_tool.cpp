@@ -23,6 +23,7 @@ void TouchTool::EndWork() {
 }
 
 void TouchTool::OnDown() {
+  if (!CanHold()) return;
   held_ = true;
   if (render && heldOrder != 0) {
     orderBefore_ = render->sortingOrder;
@@ -41,6 +42,7 @@ bool TouchTool::OverWorkArea() const {
 }
 
 void TouchTool::OnDrag() {
+  if (!held_) return;
   carry::Follow(touch->myTransform(), Aim(carry::PointerWorld(*touch)));
   OnDragged();
   if (!workArea || !working_) return;
@@ -50,6 +52,7 @@ void TouchTool::OnDrag() {
 }
 
 void TouchTool::OnUp() {
+  if (!held_) return;
   held_ = false;
   if (!stayOnRelease) Tween(touch->myTransform()).LocalMove(Home(), kHomeSeconds);
   if (render && heldOrder != 0) render->SetSortingOrder(orderBefore_);
