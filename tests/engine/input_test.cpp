@@ -37,9 +37,9 @@ class Recorder : public Behaviour, public PointerHandler {
 class Panel : public PointerBlocker {
  public:
   bool HitTest(Vec2 screen) override { return screen.y < 100; }
-  void OnPress(int, Vec2) override { journal.push_back("ui press"); }
-  void OnDrag(int, Vec2) override { journal.push_back("ui drag"); }
-  void OnRelease(int, Vec2) override { journal.push_back("ui release"); }
+  void OnPress(int, Vec2) override { journal.emplace_back("ui press"); }
+  void OnDrag(int, Vec2) override { journal.emplace_back("ui drag"); }
+  void OnRelease(int, Vec2) override { journal.emplace_back("ui release"); }
   std::vector<std::string> journal;
 };
 

@@ -23,7 +23,8 @@ void TouchTool::EndWork() {
 }
 
 void TouchTool::OnDown() {
-  if (!CanHold()) return;
+  refused_ = !CanHold();
+  if (refused_) return;
   held_ = true;
   if (render && heldOrder != 0) {
     orderBefore_ = render->sortingOrder;
@@ -42,7 +43,7 @@ bool TouchTool::OverWorkArea() const {
 }
 
 void TouchTool::OnDrag() {
-  if (!held_) return;
+  if (refused_) return;
   carry::Follow(touch->myTransform(), Aim(carry::PointerWorld(*touch)));
   OnDragged();
   if (!workArea || !working_) return;
@@ -52,7 +53,10 @@ void TouchTool::OnDrag() {
 }
 
 void TouchTool::OnUp() {
-  if (!held_) return;
+  if (refused_) {
+    refused_ = false;
+    return;
+  }
   held_ = false;
   if (!stayOnRelease) Tween(touch->myTransform()).LocalMove(Home(), kHomeSeconds);
   if (render && heldOrder != 0) render->SetSortingOrder(orderBefore_);

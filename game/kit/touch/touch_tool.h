@@ -91,6 +91,7 @@ class TouchTool : public ItemGame {
   bool held_ = false;
   bool working_ = false;
   bool finished_ = false;
+  bool refused_ = false;  // the last press was refused by CanHold: its drag and release are ignored
   int orderBefore_ = 0;
 };
 
