@@ -1,32 +1,23 @@
 // A clean cloth in the bedroom, carried to its own place. Held it shows its put-away look; put
-// in its place it stays so and counts; dropped anywhere else it turns back (and goes home when
-// told to) with its loose look.
+// in its place it stays so and counts (the typical drag item's placing); dropped anywhere else
+// it turns back (and goes home when told to) with its loose look, keeping its order when told to.
 #include <memory>
 
-#include "engine/core/event.h"
 #include "engine/render/sprite.h"
-#include "game/kit/drag/idrag_drop_item.h"
+#include "game/kit/drag/drag_drop_normal.h"
 
 namespace oj {
 
-class Level52_Phase2_Cloth : public IDragDropItem {
+class Level52_Phase2_Cloth : public DragDropNormal {
  public:
-  DESCRIBE(Level52_Phase2_Cloth, IDragDropItem, Required(sprOn, sprOff), Optional(IsChangeLayer, EventDone))
+  DESCRIBE(Level52_Phase2_Cloth, DragDropNormal, Required(sprOn, sprOff))
 
   void OnDown() override {
-    IDragDropItem::OnDown();
+    DragDropNormal::OnDown();
     if (render) render->SetSprite(sprOn);
   }
 
-  void OnUpTrue() override {
-    SetOrder(LayerDrop);
-    MoveToDrop();
-    Consume();
-    EventDone.Invoke();
-    ApplyActivity();
-    Done();
-  }
-
+  // A miss keeps the sorting order it had when IsChangeLayer is set, else takes order 0.
   void OnUpFalse() override {
     if (!IsChangeLayer) SetOrder(0);
     RotateBack();
@@ -36,11 +27,6 @@ class Level52_Phase2_Cloth : public IDragDropItem {
 
   std::shared_ptr<Sprite> sprOn;   // while held, and once in its place
   std::shared_ptr<Sprite> sprOff;  // after a drop that missed
-  bool IsChangeLayer = false;      // a miss keeps the sorting order it had
-  Event<> EventDone;
-
- protected:
-  void Start() override { StartAndSubscribe(); }
 };
 
 }  // namespace oj
