@@ -162,6 +162,37 @@ TEST_F(ToolTest, UnmetGateAtReleaseIsAWrongMove) {
   EXPECT_EQ(wrongMoves, before + 1);
 }
 
+// A member that may not be taken up now (its own state says so) ignores the press and the drag
+// and release that follow: it neither moves, nor works, nor finishes.
+class LockedTool : public TouchTool {
+ public:
+  DESCRIBE(LockedTool, TouchTool, Optional(locked))
+  bool locked = true;
+  int releases = 0;
+
+ protected:
+  bool CanHold() const override { return !locked; }
+  void OnReleased() override { ++releases; }
+};
+
+TEST_F(ToolTest, APressTheToolRefusesIsIgnoredToTheRelease) {
+  GameObject& root = LoadTool("LockedTool: {touch: tool}");
+  auto* tool = Get<LockedTool>(root, "tool");
+  Drag({0, -6}, {2, -2});
+  EXPECT_FALSE(tool->held());
+  EXPECT_EQ(tool->releases, 0);
+  EXPECT_NEAR(At(root, "tool").x, 0, 1e-3) << "a refused press carries nothing";
+
+  tool->locked = false;
+  Press({0, -6});
+  EXPECT_TRUE(tool->held());
+  tool->locked = true;  // a hold already taken ends as usual
+  MoveTo({2, -2}, 30);
+  Release({2, -2});
+  EXPECT_EQ(tool->releases, 1);
+  EXPECT_FALSE(tool->held());
+}
+
 // A wipe crosses its threshold while held and finishes only when it is let go; a tap on a
 // surface never wiped finishes nothing, since a wipe's progress starts at 0.
 TEST_F(ToolTest, ScratchToolFinishesAtTheReleaseAfterItsThreshold) {
