@@ -3,6 +3,7 @@
 // foam to the duster whole.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/scratch/scratch_layer.h"
@@ -69,6 +70,19 @@ TEST_F(Level053, TheDusterWaitsForTheCanAndEachToolForItsThreshold) {
   EXPECT_LT(Erased(), 0.98f);
   EXPECT_TRUE(Live("tools/duster"));
   EXPECT_TRUE(Active("foam"));
+
+  // While it dusts its feathers shake; let go, they come to rest.
+  auto feathers = [&] {
+    const float z = Object("tools/duster/feathers")->transform().localEulerAngles().z;
+    return z > 180 ? z - 360 : z;
+  };
+  const Vec2 grip = Centre("tools/duster");
+  Press(grip);
+  Steps(12);
+  EXPECT_GT(std::abs(feathers()), 1.0f);
+  Release(grip);
+  Steps(30);
+  EXPECT_NEAR(feathers(), 0.0f, 1e-3f);
 
   Dust();
   EXPECT_FALSE(Active("tools/duster"));
