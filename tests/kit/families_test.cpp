@@ -203,6 +203,11 @@ TEST_F(ToolTest, ScratchToolFinishesAtTheReleaseAfterItsThreshold) {
   auto* tool = Get<ScratchTool>(root, "tool");
   auto* dirt = Get<ScratchLayer>(root, "dirt");
   Count(tool);
+  // A tap quick enough to come and go within one frame takes no stroke, so the surface never
+  // reports: the tool is judged on its starting progress alone.
+  Pointer(platform::EventKind::PointerDown, {0, -6}, 0);
+  Pointer(platform::EventKind::PointerUp, {0, -6}, 1);
+  EXPECT_EQ(dirt->changeCount(), 0u);
   Tap({0, -6});
   Seconds(0.3f);
   EXPECT_FALSE(tool->finished()) << "a tap is not a wipe";
