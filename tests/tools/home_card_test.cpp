@@ -5,7 +5,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/asset.h"
 #include "engine/ui/text.h"
@@ -29,21 +31,22 @@ class HomeCardTest : public testing::TestWithParam<const char*> {
     fs::remove_all(root_);
     fs::create_directories(root_ / "game" / "levels");
     fs::create_directory_symlink(source / "assets", root_ / "assets");
-    int real = 0;
+    // The real levels, whose numbers may have gaps while levels are being added, are repeated
+    // under every number up to kLevels.
+    std::vector<fs::path> real;
     for (auto& e : fs::directory_iterator(source / "game" / "levels")) {
       const std::string name = e.path().filename().string();
       if (name.rfind("level", 0) == 0) {
-        ++real;
+        real.push_back(e.path());
       } else {
         fs::create_directory_symlink(e.path(), root_ / "game" / "levels" / name);
       }
     }
+    std::sort(real.begin(), real.end());
     for (int n = 1; n <= kLevels; ++n) {
       char folder[16];
       std::snprintf(folder, sizeof folder, "level%03d", n);
-      char from[16];
-      std::snprintf(from, sizeof from, "level%03d", (n - 1) % real + 1);
-      fs::create_directory_symlink(source / "game" / "levels" / from, root_ / "game" / "levels" / folder);
+      fs::create_directory_symlink(real[static_cast<size_t>(n - 1) % real.size()], root_ / "game" / "levels" / folder);
     }
     Resources::SetRoot(root_);
   }
