@@ -120,7 +120,7 @@ children:
 
 // A zone drop measures the release against the zone's centre alone, inclusive of its radius, and
 // takes the first free target of the list, however far from the release it lies; with every
-// target taken the item goes home.
+// target taken the item goes home; without a zone it stays where it was let go.
 TEST_F(FamiliesTest, DragItemIntoAZoneTakesTheFirstFreeTarget) {
   GameObject& root = Load(R"(
 name: root
@@ -143,6 +143,11 @@ children:
     BoxCollider2D: {size: [1, 1]}
     TouchSpriteRenderer: {}
     DragItem_H: {touch: c, trfDrop: zone, trfDrops: [far, other], zoneDrop: true, hitShape: Round, distance: 1.5}
+  - name: d
+    at: [3, -8]
+    BoxCollider2D: {size: [1, 1]}
+    TouchSpriteRenderer: {}
+    DragItem_H: {touch: d, trfDrops: [far, other], zoneDrop: true, hitShape: Round, distance: 1.5}
 )");
   DropExactly(root, "a", {-3, -5}, {0.9f, 4.2f});  // 1.5 from the zone's centre: inside
   EXPECT_EQ(Get<DragItem_H>(root, "a")->placedOn(), &root.Find("far")->transform());
@@ -158,6 +163,12 @@ children:
   Seconds(0.3f);
   EXPECT_NEAR(At(root, "c").x, 3, 1e-3);
   EXPECT_NEAR(At(root, "c").y, -5, 1e-3);
+
+  DropExactly(root, "d", {3, -8}, {-1, 0});
+  Seconds(0.3f);
+  EXPECT_FALSE(Get<DragItem_H>(root, "d")->placed());
+  EXPECT_NEAR(At(root, "d").x, -1, 1e-3);
+  EXPECT_NEAR(At(root, "d").y, 0, 1e-3);
 }
 
 // A target's look stays hidden until it is filled, and a target filled before its own start

@@ -105,6 +105,8 @@ void DragItem_H::OnUp() {
   held_ = false;
   Tween(Carried()).Scale(1.0f, pressSeconds);
   if (clipPut || pickFallback) level_link::PlayPut(clipPut);
+  // A zone member without its zone has nothing to test: the item stays where it was let go.
+  if (zoneDrop && !trfDrop) return;
   Transform* target = nullptr;
   int index = -1;
   if (FindTarget(target, index)) {

@@ -18,7 +18,8 @@
 //            over 0.2 s, unless `miss` is StayWhereReleased
 //
 // With `zoneDrop` the release is measured once against `trfDrop`, the centre of a drop zone,
-// and a hit takes the first free target of the list wherever it lies in the zone.
+// and a hit takes the first free target of the list wherever it lies in the zone; without a
+// zone the item stays where it was let go, still on `LayerDrag`.
 //
 // Members driven by a touch source name it in `touch`; members without one take the engine's
 // pointer callbacks on their own collider, and with `ignoreWhileFrozen` drop them while play is
