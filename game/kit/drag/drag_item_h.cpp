@@ -83,6 +83,10 @@ void DragItem_H::OnUp() {
   held_ = false;
   Tween(Carried()).Scale(1.0f, pressSeconds);
   if (clipPut || pickFallback) level_link::PlayPut(clipPut);
+  TestRelease();
+}
+
+void DragItem_H::TestRelease() {
   Transform* target = nullptr;
   int index = -1;
   if (FindTarget(target, index)) {
