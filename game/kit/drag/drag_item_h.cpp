@@ -107,6 +107,10 @@ void DragItem_H::OnUp() {
   if (clipPut || pickFallback) level_link::PlayPut(clipPut);
   // A zone member without its zone has nothing to test: the item stays where it was let go.
   if (zoneDrop && !trfDrop) return;
+  TestRelease();
+}
+
+void DragItem_H::TestRelease() {
   Transform* target = nullptr;
   int index = -1;
   if (FindTarget(target, index)) {

@@ -11,7 +11,7 @@
 //            x and y, and on z towards 0 unless `keepZ`
 //   release  shrinks back over `pressSeconds`, plays `clipPut` (else the random put sound), tests
 //            the targets in list order, skipping those that hold an item: the first in range
-//            takes it
+//            takes it (a member with a test of another kind overrides TestRelease)
 //   hit      takes `LayerDrop`, moves over 0.2 s to the target (its world position, or its local
 //            one with `isNewCheck`), is consumed as `consume` says and, when `reportDone`, counts
 //   miss     turns back to its start angle over 0.2 s, restores its start order and goes home
@@ -106,6 +106,9 @@ class DragItem_H : public ItemGame, public PointerHandler {
   virtual void OnDown();
   virtual void OnDrag();
   virtual void OnUp();
+  // What a release decides once the item has shrunk back and made its sound: by default the
+  // target test, then the hit or the miss.
+  virtual void TestRelease();
   // After a hit has placed the item on `target` (index into the target list, -1 for trfDrop).
   virtual void OnPlaced(Transform& /*target*/, int /*index*/) {}
   // After a miss.
