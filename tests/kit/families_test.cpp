@@ -1,6 +1,7 @@
 // The level families: the drag item's hit tests and targets, the touch tool's gate, the scratch
 // tool's finish at release, the mask painter's disc and bounds, the tracker and the published
 // phase controller.
+#include "engine/physics/collider_2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scratch/scratch_shape.h"
@@ -114,6 +115,47 @@ children:
   EXPECT_NEAR(at.y, 1, 0.01);
   EXPECT_NEAR(at.z, 0, 0.01);
   Release({2, 0});
+}
+
+// With ColliderOnArrival the collider goes off only once the placing move (`placeSeconds`) has
+// ended, and until then the placed item can be taken again.
+TEST_F(FamiliesTest, DragItemColliderGoesOffOnArrival) {
+  GameObject& root = Load(R"(
+name: root
+children:
+  - {name: spot, at: [0, 4]}
+  - name: part
+    at: [-3, -5]
+    BoxCollider2D: {size: [1, 1]}
+    TouchSpriteRenderer: {}
+    DragItem_H: {touch: part, col: part, trfDrop: spot, consume: ColliderOnArrival, placeSeconds: 0.3}
+  - name: other
+    at: [3, -5]
+    BoxCollider2D: {size: [1, 1]}
+    TouchSpriteRenderer: {}
+    DragItem_H: {touch: other, col: other, trfDrop: spot, consume: ColliderOnArrival, placeSeconds: 0.3}
+)");
+  auto* part = Get<DragItem_H>(root, "part");
+  auto* col = Get<Collider2D>(root, "part");
+  Count(part);
+  DropExactly(root, "part", {-3, -5}, {0.4f, 3.6f});
+  EXPECT_TRUE(part->placed());
+  EXPECT_TRUE(Reported(part));
+  Seconds(0.25f);
+  EXPECT_TRUE(col->enabled()) << "still moving onto the target";
+  EXPECT_TRUE(Get<TouchSpriteRenderer>(root, "part")->enabled()) << "the touch source is never consumed";
+  EXPECT_GT(glm::length(Vec2(At(root, "part")) - Vec2(0, 4)), 0.001f);
+  Seconds(0.1f);
+  EXPECT_FALSE(col->enabled());
+  EXPECT_NEAR(At(root, "part").x, 0, 1e-4);
+  EXPECT_NEAR(At(root, "part").y, 4, 1e-4);
+
+  auto* other = Get<DragItem_H>(root, "other");
+  DropExactly(root, "other", {3, -5}, {0, 4});
+  Seconds(0.1f);
+  Get<TouchSpriteRenderer>(root, "other")->eventOnMouseDown.Raise();
+  EXPECT_TRUE(other->held()) << "taken again while it moves";
+  Release(root, "other");
 }
 
 class ToolTest : public FamiliesTest {
