@@ -29,14 +29,15 @@ class HomeCardTest : public testing::TestWithParam<const char*> {
     fs::remove_all(root_);
     fs::create_directories(root_ / "game" / "levels");
     fs::create_directory_symlink(source / "assets", root_ / "assets");
-    int real = 0;
     for (auto& e : fs::directory_iterator(source / "game" / "levels")) {
       const std::string name = e.path().filename().string();
-      if (name.rfind("level", 0) == 0) {
-        ++real;
-      } else {
-        fs::create_directory_symlink(e.path(), root_ / "game" / "levels" / name);
-      }
+      if (name.rfind("level", 0) != 0) fs::create_directory_symlink(e.path(), root_ / "game" / "levels" / name);
+    }
+    // The levels that count: those up to the first gap in the numbers (later ones may exist).
+    int real = 0;
+    for (char folder[16];; ++real) {
+      std::snprintf(folder, sizeof folder, "level%03d", real + 1);
+      if (!fs::exists(source / "game" / "levels" / folder)) break;
     }
     for (int n = 1; n <= kLevels; ++n) {
       char folder[16];
