@@ -49,8 +49,10 @@ TEST_F(Level062, APartTakesOnlyItsOwnOutline) {
 }
 
 TEST_F(Level062, TheTeddyCheersUpWithTheLastPart) {
-  const std::pair<const char*, const char*> parts[] = {
-      {"ear", "teddy/slot-ear"}, {"button", "teddy/slot-eye"}, {"arm", "teddy/slot-arm"}, {"patch", "teddy/slot-patch"}};
+  const std::pair<const char*, const char*> parts[] = {{"ear", "teddy/slot-ear"},
+                                                       {"button", "teddy/slot-eye"},
+                                                       {"arm", "teddy/slot-arm"},
+                                                       {"patch", "teddy/slot-patch"}};
   for (const auto& [part, slot] : parts) {
     Sew(part, slot);
     EXPECT_TRUE(Counted(std::string("parts/") + part)) << part;
