@@ -2,7 +2,6 @@
 // cheers up only with the last part; its tracker's handle empties once its scene has gone.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -24,12 +23,6 @@ class Level062 : public test::LevelSceneTest {
   void Sew(const std::string& part, const std::string& to) {
     Carry(Centre("parts/" + part), At(to) - Vec2(0, 1));
     Steps(30);
-  }
-  // Whether the item has been struck off the level's list.
-  bool Counted(const std::string& path) {
-    const CountedItem* item = Get<CountedItem>(path);
-    return std::none_of(level->itemGames.begin(), level->itemGames.end(),
-                        [item](const Ref<CountedItem>& r) { return r.get() == item; });
   }
 };
 

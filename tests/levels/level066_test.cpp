@@ -2,7 +2,6 @@
 // back to the angle it lay at and counting nothing, and is picked up again from there.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "engine/physics/collider_2d.h"
@@ -20,11 +19,6 @@ class Level066 : public test::LevelSceneTest {
   void Lay(Vec2 from, Vec2 to) {
     Carry(from, to);
     Steps(30);
-  }
-  bool Counted(const std::string& path) {
-    const CountedItem* item = Get<CountedItem>(path);
-    return std::none_of(level->itemGames.begin(), level->itemGames.end(),
-                        [item](const Ref<CountedItem>& r) { return r.get() == item; });
   }
 };
 
