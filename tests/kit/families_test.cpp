@@ -335,6 +335,40 @@ TEST_F(FamiliesTest, TrackerEndsWhenItsListEmpties) {
   EXPECT_TRUE(Reported(empty));
 }
 
+class PayOffTracker : public Tracker {
+ public:
+  DESCRIBE(PayOffTracker, Tracker)
+  void DoneLevel() override {
+    Tracker::DoneLevel();
+    ++payOffs;
+  }
+  int payOffs = 0;
+};
+
+// A member's pay-off follows the report whichever way it comes: at once, or by the call by name a
+// second of game time later, which waits while the game's clock stands still.
+TEST_F(FamiliesTest, TrackerReportsThroughTheMembersDoneLevel) {
+  auto* a = Make("a")->AddComponent<ItemGame>();
+  auto* now = Make("now")->AddComponent<PayOffTracker>();
+  auto* later = Make("later")->AddComponent<PayOffTracker>();
+  later->ending = TrackerEnding::EffectThenDoneLevel;
+  Count(now);
+  Count(later);
+  Steps(1);
+  now->RemoveItem(a);
+  EXPECT_EQ(now->payOffs, 1);
+  EXPECT_TRUE(Reported(now));
+
+  later->RemoveItem(a);
+  engine().SetTimeScale(0);
+  Seconds(2);
+  EXPECT_EQ(later->payOffs, 0) << "game time stood still";
+  engine().SetTimeScale(1);
+  Seconds(1.05f);
+  EXPECT_EQ(later->payOffs, 1);
+  EXPECT_TRUE(Reported(later));
+}
+
 class TestPanels : public PhasePanels<TestPanels> {
  public:
   DESCRIBE(TestPanels, PhasePanels<TestPanels>)
