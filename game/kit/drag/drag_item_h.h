@@ -12,8 +12,10 @@
 //   release  shrinks back over `pressSeconds`, plays `clipPut` (else the random put sound), tests
 //            the targets in list order, skipping those that hold an item: the first in range
 //            takes it (a member with a test of another kind overrides TestRelease)
-//   hit      takes `LayerDrop`, moves over 0.2 s to the target (its world position, or its local
-//            one with `isNewCheck`), is consumed as `consume` says and, when `reportDone`, counts
+//   hit      takes `LayerDrop`, moves over `placeSeconds` to the target (its world position, or its
+//            local one with `isNewCheck`), is consumed as `consume` says and, when `reportDone`,
+//            counts; with ColliderOnArrival the collider goes off only once the move has ended, and
+//            until then the item may be picked up again
 //   miss     turns back to its start angle over 0.2 s, restores its start order and goes home
 //            over 0.2 s, unless `miss` is StayWhereReleased
 //
@@ -42,16 +44,17 @@ class Collider2D;
 
 OJ_ENUM(DragHitShape, Box, Round)
 OJ_ENUM(DragMiss, GoHome, StayWhereReleased)
-OJ_ENUM(DragConsume, Touch, Collider, Object, Nothing)
+OJ_ENUM(DragConsume, Touch, Collider, ColliderOnArrival, Object, Nothing)
 
 class DragItem_H : public ItemGame, public PointerHandler {
  public:
   DESCRIBE(DragItem_H, ItemGame,
            Optional(touch, render, col, clipPick, clipPut, LayerDrag, LayerDrop, trfDrop, trfDrops, distanceX,
                     distanceY, distance, hitShape, miss, consume, isNewCheck, lifted, keepZ, takeDepth, itemLayer,
-                    pickFallback, localRotation, localHitTest, reportDone, ignoreWhileFrozen, pressSeconds, zoneDrop))
+                    pickFallback, localRotation, localHitTest, reportDone, ignoreWhileFrozen, pressSeconds, zoneDrop,
+                    placeSeconds))
 
-  static constexpr float kMoveSeconds = 0.2f;  // straightening, placing, turning back, going home
+  static constexpr float kMoveSeconds = 0.2f;  // straightening, turning back, going home
   static constexpr Vec3 kLift{0, 1, 0};        // the lifted variant's rise above the pointer
   static constexpr const char* kItemLayer = "Item";
 
@@ -67,7 +70,7 @@ class DragItem_H : public ItemGame, public PointerHandler {
 
   Ref<TouchSpriteRenderer> touch;  // the touch source; none: the item's own collider takes the pointer
   Ref<SpriteRenderer> render;      // the sprite whose order (and layer) change
-  Ref<Collider2D> col;             // switched off when placed, with consume Collider
+  Ref<Collider2D> col;             // switched off when placed, with consume Collider or ColliderOnArrival
   std::shared_ptr<AudioClip> clipPick;
   std::shared_ptr<AudioClip> clipPut;
   int LayerDrag = 0;                               // sorting order while held
@@ -92,6 +95,8 @@ class DragItem_H : public ItemGame, public PointerHandler {
   bool ignoreWhileFrozen = true;  // pointer members: no input while play is frozen or a dialog is open
   float pressSeconds = 0.1f;      // scale up on press and back on release
   bool zoneDrop = false;          // test against trfDrop as a zone; a hit takes the first free target
+  // The move onto the target after a hit, seconds.
+  float placeSeconds = kMoveSeconds;
 
   Vec3 posBegin{0, 0, 0};  // home, local, taken at start
   float rotateBegin = 0;   // degrees in [0, 360), taken at start
