@@ -105,12 +105,12 @@ bool DragItem_H::FindTarget(Transform*& target, int& index) {
   std::span<Ref<TransformTargetDrop>> list = Targets();
   for (size_t i = 0; i < list.size(); ++i) {
     const Ref<TransformTargetDrop>& slot = list[i];
-    if (!slot || slot->HasItem() || !InRange(item, slot->transform())) continue;
+    if (!slot || slot->HasItem() || !InRange(item, slot->transform()) || !Accepts(slot->transform())) continue;
     target = &slot->transform();
     index = static_cast<int>(i);
     return true;
   }
-  if (list.empty() && trfDrop && InRange(item, *trfDrop)) {
+  if (list.empty() && trfDrop && InRange(item, *trfDrop) && Accepts(*trfDrop)) {
     target = trfDrop.get();
     index = -1;
     return true;
@@ -123,10 +123,14 @@ void DragItem_H::Place(Transform& target, int index) {
   placedOn_ = &target;
   if (index >= 0) Targets()[static_cast<size_t>(index)]->SetHasItem();
   if (render) render->SetSortingOrder(LayerDrop);
-  Tween(Carried()).LocalMove(isNewCheck ? target.localPosition() : target.position(), kMoveSeconds);
+  Tween(Carried()).LocalMove(PlacePoint(target), placeSeconds).OnComplete([this] { OnSettled(); });
   Consume();
   if (reportDone) Done();
   OnPlaced(target, index);
+}
+
+Vec3 DragItem_H::PlacePoint(const Transform& target) const {
+  return isNewCheck ? target.localPosition() : target.position();
 }
 
 void DragItem_H::Consume() {

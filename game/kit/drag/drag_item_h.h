@@ -12,8 +12,9 @@
 //   release  shrinks back over `pressSeconds`, plays `clipPut` (else the random put sound), tests
 //            the targets in list order, skipping those that hold an item: the first in range
 //            takes it
-//   hit      takes `LayerDrop`, moves over 0.2 s to the target (its world position, or its local
-//            one with `isNewCheck`), is consumed as `consume` says and, when `reportDone`, counts
+//   hit      takes `LayerDrop`, moves over `placeSeconds` (0.2) to the target (its world position,
+//            or its local one with `isNewCheck`), is consumed as `consume` says and, when
+//            `reportDone`, counts
 //   miss     turns back to its start angle over 0.2 s, restores its start order and goes home
 //            over 0.2 s, unless `miss` is StayWhereReleased
 //
@@ -44,7 +45,8 @@ class DragItem_H : public ItemGame, public PointerHandler {
   DESCRIBE(DragItem_H, ItemGame,
            Optional(touch, render, col, clipPick, clipPut, LayerDrag, LayerDrop, trfDrop, trfDrops, distanceX,
                     distanceY, distance, hitShape, miss, consume, isNewCheck, lifted, keepZ, takeDepth, itemLayer,
-                    pickFallback, localRotation, localHitTest, reportDone, ignoreWhileFrozen, pressSeconds))
+                    pickFallback, localRotation, localHitTest, reportDone, ignoreWhileFrozen, pressSeconds,
+                    placeSeconds))
 
   static constexpr float kMoveSeconds = 0.2f;  // straightening, placing, turning back, going home
   static constexpr Vec3 kLift{0, 1, 0};        // the lifted variant's rise above the pointer
@@ -75,17 +77,18 @@ class DragItem_H : public ItemGame, public PointerHandler {
   DragHitShape hitShape = DragHitShape::Box;
   DragMiss miss = DragMiss::GoHome;
   DragConsume consume = DragConsume::Touch;
-  bool isNewCheck = false;        // place at the target's local position instead of its world one
-  bool lifted = false;            // held 1 unit above the pointer
-  bool keepZ = false;             // drag leaves z alone instead of drawing it to 0
-  bool takeDepth = false;         // a press brings the item in front of every earlier pick
-  bool itemLayer = true;          // a press moves the sprite to the "Item" layer
-  bool pickFallback = true;       // without clips, play the random pick and put sounds
-  bool localRotation = false;     // the start angle is the local z angle instead of the world one
-  bool localHitTest = false;      // the hit test compares local positions instead of world ones
-  bool reportDone = true;         // a placed item counts for the level
-  bool ignoreWhileFrozen = true;  // pointer members: no input while play is frozen or a dialog is open
-  float pressSeconds = 0.1f;      // scale up on press and back on release
+  bool isNewCheck = false;            // place at the target's local position instead of its world one
+  bool lifted = false;                // held 1 unit above the pointer
+  bool keepZ = false;                 // drag leaves z alone instead of drawing it to 0
+  bool takeDepth = false;             // a press brings the item in front of every earlier pick
+  bool itemLayer = true;              // a press moves the sprite to the "Item" layer
+  bool pickFallback = true;           // without clips, play the random pick and put sounds
+  bool localRotation = false;         // the start angle is the local z angle instead of the world one
+  bool localHitTest = false;          // the hit test compares local positions instead of world ones
+  bool reportDone = true;             // a placed item counts for the level
+  bool ignoreWhileFrozen = true;      // pointer members: no input while play is frozen or a dialog is open
+  float pressSeconds = 0.1f;          // scale up on press and back on release
+  float placeSeconds = kMoveSeconds;  // the move onto the target once placed
 
   Vec3 posBegin{0, 0, 0};  // home, local, taken at start
   float rotateBegin = 0;   // degrees in [0, 360), taken at start
@@ -104,6 +107,13 @@ class DragItem_H : public ItemGame, public PointerHandler {
   virtual void OnMissed() {}
   // Whether a press may pick the item up now (a member's own gate).
   virtual bool CanPick() const { return true; }
+  // Whether a target in range may take the item now (a member's gate on the target).
+  virtual bool Accepts(const Transform& /*target*/) const { return true; }
+  // Where the placing move ends, in the carried object's parent: the target's world position,
+  // or its local one with `isNewCheck`; a member that rests its item elsewhere overrides it.
+  virtual Vec3 PlacePoint(const Transform& target) const;
+  // When the placing move has ended.
+  virtual void OnSettled() {}
   // The targets, in the order they are tried; members that keep their own list override.
   virtual std::span<Ref<TransformTargetDrop>> Targets() { return trfDrops; }
 
