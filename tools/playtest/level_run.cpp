@@ -9,6 +9,7 @@
 #include "game/shell/game_manager.h"
 #include "game/shell/level_control.h"
 #include "game/shell/level_manager.h"
+#include "game/shell/level_scene_name.h"
 #include "game/shell/popup_load_scene.h"
 #include "game/shell/popup_splash.h"
 
@@ -34,6 +35,11 @@ std::string ItemsLeftText() {
 }
 
 void WaitForLevel(Harness& h, const std::string& scene) {
+  // A level beyond the counted ones (one below it is still missing) is never the game's own
+  // choice: once the game has opened its level, it is opened by number through the loader's
+  // level-test entry, which does not check the count.
+  const int number = IsSpecialScene(scene) ? 0 : LevelNumberOf(scene);
+  bool askedByNumber = false;
   for (int i = 0; i < kOpenTimeout * kFramesPerSecond; ++i) {
     LevelControl* lc = LevelControl::Instance.get();
     LevelManager* lm = LevelManager::Instance.get();
@@ -45,9 +51,13 @@ void WaitForLevel(Harness& h, const std::string& scene) {
     GameManager* gm = GameManager::Instance.get();
     Popup_Splash* splash = Popup_Splash::Instance.get();
     bool starting = (gm && !gm->splashDone()) || (splash && splash->gameObject().activeInHierarchy());
-    if (lc && h.engine().activeScene().name() == scene && lc->isActiveAndEnabled() && (!lm || !lm->PendingGame) &&
-        (!gc || gc->isGamePlay) && !loading && !starting)
-      return;
+    const bool settled =
+        lc && lc->isActiveAndEnabled() && (!lm || !lm->PendingGame) && (!gc || gc->isGamePlay) && !loading && !starting;
+    if (settled && h.engine().activeScene().name() == scene) return;
+    if (settled && !askedByNumber && number > 0 && lm && number > lm->CountMaxLevel && loader) {
+      askedByNumber = true;
+      loader->LoadLevelTest(number);
+    }
     h.Frame();
   }
   LevelManager* lm = LevelManager::Instance.get();
