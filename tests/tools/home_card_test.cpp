@@ -29,15 +29,19 @@ class HomeCardTest : public testing::TestWithParam<const char*> {
     fs::remove_all(root_);
     fs::create_directories(root_ / "game" / "levels");
     fs::create_directory_symlink(source / "assets", root_ / "assets");
-    int real = 0;
     for (auto& e : fs::directory_iterator(source / "game" / "levels")) {
       const std::string name = e.path().filename().string();
-      if (name.rfind("level", 0) == 0) {
-        ++real;
-      } else {
-        fs::create_directory_symlink(e.path(), root_ / "game" / "levels" / name);
-      }
+      if (name.rfind("level", 0) != 0) fs::create_directory_symlink(e.path(), root_ / "game" / "levels" / name);
     }
+    // The real levels counted from 1, up to the first missing number (a later one may be there
+    // already, beyond a gap, and is not among them).
+    auto exists = [&](int n) {
+      char folder[16];
+      std::snprintf(folder, sizeof folder, "level%03d", n);
+      return fs::exists(source / "game" / "levels" / folder);
+    };
+    int real = 0;
+    while (exists(real + 1)) ++real;
     for (int n = 1; n <= kLevels; ++n) {
       char folder[16];
       std::snprintf(folder, sizeof folder, "level%03d", n);
