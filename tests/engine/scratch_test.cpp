@@ -49,8 +49,8 @@ class ScratchTest : public test::EngineTest {
     std::vector<Vec2> path;
     bool right = true;
     for (float y = -2.1f; y <= 2.11f; y += 0.3f, right = !right) {
-      path.push_back({right ? from : to, y});
-      path.push_back({right ? to : from, y});
+      path.emplace_back(right ? from : to, y);
+      path.emplace_back(right ? to : from, y);
     }
     Drag(path);
   }
@@ -164,7 +164,7 @@ TEST_F(ScratchTest, OnlyVisiblePixelsAreMeasured) {
   shape.height = 8;
   shape.alpha.assign(64, 0);
   for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 4; ++x) shape.alpha[static_cast<size_t>(y * 8 + x)] = 255;
+    for (int x = 0; x < 4; ++x) shape.alpha[static_cast<size_t>(y) * 8 + static_cast<size_t>(x)] = 255;
   layer->SetShape(shape);
   EXPECT_EQ(layer->mask().visibleCount(), layer->mask().width() * layer->mask().height() / 2);
 
@@ -229,6 +229,96 @@ TEST_F(ScratchTest, ShapeComesFromTheDisplayObjectsSprite) {
   const Vec2 corner = wiped->MaskPoint({0, 0});  // the pivot is the sprite's lower left
   EXPECT_NEAR(corner.x, 0, 1e-3);
   EXPECT_NEAR(corner.y, 0, 1e-3);
+}
+
+TEST_F(ScratchTest, EveryListenerHearsEachReportUntilItsOwnerGoes) {
+  // Two tools listen to one reporter (a coat and the wipe that follows it), beside the fixture.
+  auto* coat = Make("coat")->AddComponent<AudioSource>();
+  auto* wipe = Make("wipe")->AddComponent<AudioSource>();
+  std::vector<float> coatHeard, wipeHeard;
+  progress->onProgress.AddListener(coat, [&](float f) { coatHeard.push_back(f); });
+  progress->onProgress.AddListener(wipe, [&](float f) { wipeHeard.push_back(f); });
+  reports.clear();
+  layer->FillInstantly();
+  progress->UpdateProgress();
+  Drag({{0, 0}});
+  const std::vector<float> expected{1.0f, reports.back()};
+  EXPECT_EQ(reports, expected);
+  EXPECT_EQ(coatHeard, expected);
+  EXPECT_EQ(wipeHeard, expected);
+
+  // The coat's tool is destroyed: its listener ends with it, the others go on.
+  engine().Destroy(&coat->gameObject());
+  Steps(1);
+  layer->ClearInstantly();
+  progress->UpdateProgress();
+  EXPECT_EQ(coatHeard.size(), 2u);
+  ASSERT_EQ(wipeHeard.size(), 3u);
+  EXPECT_FLOAT_EQ(wipeHeard.back(), 0.0f);
+  EXPECT_FLOAT_EQ(reports.back(), 0.0f);
+}
+
+TEST_F(ScratchTest, OneStrokeWorksEverySurfaceUnderIt) {
+  // A second surface overlapping the right half of the first: a towel over dirt and paint.
+  auto* o = Make("paint");
+  o->transform().SetPosition({2, 0, 0});
+  auto* paint = o->AddComponent<ScratchLayer>();
+  auto* paintProgress = o->AddComponent<ScratchProgress>();
+  ScratchShape shape;
+  shape.min = {-2, -2};
+  shape.max = {2, 2};
+  paint->SetShape(shape);
+  std::vector<float> paintReports;
+  paintProgress->onProgress.AddListener([&](float f) { paintReports.push_back(f); });
+  Steps(1);
+  reports.clear();
+
+  Drag({{-1.5f, 0}, {3.5f, 0}});
+  for (float x : {-1.0f, 0.5f, 1.5f}) {
+    const Vec2 p = layer->MaskPoint({x, 0});
+    EXPECT_EQ(layer->mask().at(static_cast<int>(p.x), static_cast<int>(p.y)), 0) << x;
+  }
+  for (float x : {0.5f, 1.5f, 3.0f}) {
+    const Vec2 p = paint->MaskPoint({x, 0});
+    EXPECT_EQ(paint->mask().at(static_cast<int>(p.x), static_cast<int>(p.y)), 0) << x;
+  }
+  // Each reports its own fraction, in every frame of the stroke.
+  ASSERT_EQ(reports.size(), 2u);
+  ASSERT_EQ(paintReports.size(), 2u);
+  EXPECT_GT(reports.back(), 0.1f);
+  EXPECT_GT(paintReports.back(), 0.1f);
+  // A surface whose gate is closed is left alone by a stroke that the other one takes.
+  paint->IsAction = false;
+  const auto before = paint->mask().pixels();
+  Drag({{1.0f, 1.5f}, {3.5f, 1.5f}});
+  EXPECT_EQ(paint->mask().pixels(), before);
+  EXPECT_EQ(paintReports.size(), 2u);
+  EXPECT_EQ(reports.size(), 4u);
+}
+
+TEST_F(ScratchTest, ASurfaceMovedAfterStartTakesStrokesWhereItNowIs) {
+  // The surface lies on a panel that slides in after the scene has started.
+  auto* panel = Make("panel");
+  auto* o = Make("foam", &panel->transform());
+  auto* foam = o->AddComponent<ScratchLayer>();
+  ScratchShape shape;
+  shape.min = {-1, -1};
+  shape.max = {1, 1};
+  foam->SetShape(shape);
+  panel->transform().SetPosition({-14.5f, 0, 0});
+  Steps(2);
+  Drag({{0, 0}});  // before the slide: the pointer is nowhere near it
+  EXPECT_FLOAT_EQ(foam->ErasedFraction(), 0.0f);
+
+  panel->transform().SetPosition({0, 3, 0});
+  o->transform().SetLocalPosition({1, 0, 0});
+  Steps(1);
+  Drag({{1, 3}});
+  const Vec2 centre = foam->MaskPoint({1, 3});
+  EXPECT_NEAR(centre.x, foam->mask().width() / 2.0f, 0.01f);
+  EXPECT_NEAR(centre.y, foam->mask().height() / 2.0f, 0.01f);
+  EXPECT_EQ(foam->mask().at(static_cast<int>(centre.x), static_cast<int>(centre.y)), 0);
+  EXPECT_GT(foam->ErasedFraction(), 0.02f);
 }
 
 // Surfaces, reporters and sources are set up in content by their field names.
