@@ -131,7 +131,8 @@ class Level067Frozen : public ::testing::Test {
  protected:
   void SetUp() override {
     Resources::SetRoot(OJ_SOURCE_DIR);
-    harness = std::make_unique<playtest::Harness>(playtest::Options{}, "Level67", playtest::Harness::Start::ThroughTheGame);
+    harness =
+        std::make_unique<playtest::Harness>(playtest::Options{}, "Level67", playtest::Harness::Start::ThroughTheGame);
     playtest::WaitForLevel(*harness, "Level67");
     level = LevelControl::Instance.get();
     // The walkthrough up to the mop's last stroke: its report is then 1.5 s away.

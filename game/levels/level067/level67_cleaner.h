@@ -28,10 +28,10 @@ class Level67_Cleaner : public ScratchTool {
   // A job it waits for is done; `source` is that job's touch source.
   void OnShow(Ref<TouchSpriteRenderer> source);
 
-  Ref<Transform> trfScrath;          // the dirt, hidden once clean
+  Ref<Transform> trfScrath;            // the dirt, hidden once clean
   std::vector<Ref<GameObject>> anims;  // shown once clean
-  std::shared_ptr<AudioClip> clip;   // played a moment after
-  oj::Event<> Event;                 // raised once clean
+  std::shared_ptr<AudioClip> clip;     // played a moment after
+  oj::Event<> Event;                   // raised once clean
 
  protected:
   void Start() override;

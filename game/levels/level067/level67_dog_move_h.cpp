@@ -16,7 +16,8 @@ namespace oj {
 
 class Level67_DogMove_H : public ItemGame {
  public:
-  DESCRIBE(Level67_DogMove_H, ItemGame, Required(_skeleton, touch, destinationPos), Optional(clipPick, moveSpeed, Event))
+  DESCRIBE(Level67_DogMove_H, ItemGame, Required(_skeleton, touch, destinationPos),
+           Optional(clipPick, moveSpeed, Event))
 
   static constexpr const char* kIdle = "Idle";
   static constexpr const char* kAction = "Action";  // walking
@@ -39,10 +40,9 @@ class Level67_DogMove_H : public ItemGame {
     level_link::PlayPick(clipPick);
     _skeleton->state().SetAnimation(0, kAction, true);
     // A steady trot rather than a slowing glide.
-    Tween(transform())
-        .LocalMove(destinationPos->position(), moveSpeed)
-        .Ease(Ease::Linear)
-        .OnComplete([this] { gameObject().SetActive(false); });
+    Tween(transform()).LocalMove(destinationPos->position(), moveSpeed).Ease(Ease::Linear).OnComplete([this] {
+      gameObject().SetActive(false);
+    });
     Event.Invoke();
     Done();
     touch->ActiveFalse();

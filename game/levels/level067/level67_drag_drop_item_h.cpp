@@ -4,8 +4,8 @@
 // down, it goes back where it was.
 #include "engine/core/event.h"
 #include "engine/core/object.h"
-#include "engine/tween/tween.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/tween/tween.h"
 #include "game/kit/drag/drag_item_h.h"
 #include "game/levels/level067/level67_basket_h.h"
 
