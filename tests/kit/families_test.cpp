@@ -272,6 +272,54 @@ children:
   Release(root, "other");
 }
 
+// A member with its own gate on the target and its own resting point, that hears when the
+// placing move has ended.
+class GatedRestingItem : public DragItem_H {
+ public:
+  DESCRIBE(GatedRestingItem, DragItem_H)
+
+  bool open = false;
+  Ref<Transform> rest;
+  int settled = 0;
+
+ protected:
+  bool Accepts(const Transform& /*target*/) const override { return open; }
+  Vec3 PlacePoint(const Transform& /*target*/) const override { return rest->position(); }
+  void OnSettled() override { ++settled; }
+};
+
+// A target in range that does not accept the item now is a miss; once it does, the item moves
+// over `placeSeconds` to where the member rests it, and the member hears when it gets there.
+TEST_F(FamiliesTest, DragItemHooksGateTheTargetAndPlaceTheItem) {
+  GameObject& root = Load(R"(
+name: root
+children:
+  - {name: spot, at: [2, 2]}
+  - {name: rest, at: [3, 4]}
+  - name: toy
+    at: [-3, -5]
+    BoxCollider2D: {size: [1, 1]}
+    TouchSpriteRenderer: {}
+    GatedRestingItem: {touch: toy, trfDrop: spot, placeSeconds: 0.5}
+)");
+  auto* toy = Get<GatedRestingItem>(root, "toy");
+  toy->rest = &root.Find("rest")->transform();
+  DropExactly(root, "toy", {-3, -5}, {2, 2});
+  EXPECT_FALSE(toy->placed()) << "the target does not take it yet";
+  Seconds(0.3f);
+  EXPECT_NEAR(At(root, "toy").x, -3, 1e-3) << "home again";
+
+  toy->open = true;
+  DropExactly(root, "toy", {-3, -5}, {2, 2});
+  EXPECT_TRUE(toy->placed());
+  Seconds(0.3f);
+  EXPECT_EQ(toy->settled, 0) << "still on its way after 0.3 s";
+  Seconds(0.3f);
+  EXPECT_EQ(toy->settled, 1);
+  EXPECT_NEAR(At(root, "toy").x, 3, 1e-3);
+  EXPECT_NEAR(At(root, "toy").y, 4, 1e-3);
+}
+
 class ToolTest : public FamiliesTest {
  protected:
   GameObject& LoadTool(const std::string& tool) {

@@ -136,12 +136,13 @@ bool DragItem_H::FindTarget(Transform*& target, int& index) {
   if (zoneDrop && !inZone) return false;
   for (size_t i = 0; i < list.size(); ++i) {
     const Ref<TransformTargetDrop>& slot = list[i];
-    if (!slot || slot->HasItem() || (!inZone && !InRange(item, slot->transform()))) continue;
+    if (!slot || slot->HasItem() || (!inZone && !InRange(item, slot->transform())) || !Accepts(slot->transform()))
+      continue;
     target = &slot->transform();
     index = static_cast<int>(i);
     return true;
   }
-  if (list.empty() && !zoneDrop && trfDrop && InRange(item, *trfDrop)) {
+  if (list.empty() && !zoneDrop && trfDrop && InRange(item, *trfDrop) && Accepts(*trfDrop)) {
     target = trfDrop.get();
     index = -1;
     return true;
@@ -154,15 +155,17 @@ void DragItem_H::Place(Transform& target, int index) {
   placedOn_ = &target;
   if (index >= 0) Targets()[static_cast<size_t>(index)]->SetHasItem();
   if (render) render->SetSortingOrder(LayerDrop);
-  auto move = Tween(Carried()).LocalMove(isNewCheck ? target.localPosition() : target.position(), placeSeconds);
-  if (consume == DragConsume::ColliderOnArrival) {
-    move.OnComplete([this] {
-      if (col) col->SetEnabled(false);
-    });
-  }
+  Tween(Carried()).LocalMove(PlacePoint(target), placeSeconds).OnComplete([this] {
+    if (consume == DragConsume::ColliderOnArrival && col) col->SetEnabled(false);
+    OnSettled();
+  });
   Consume();
   if (reportDone) Done();
   OnPlaced(target, index);
+}
+
+Vec3 DragItem_H::PlacePoint(const Transform& target) const {
+  return isNewCheck ? target.localPosition() : target.position();
 }
 
 void DragItem_H::Consume() {

@@ -120,6 +120,13 @@ class DragItem_H : public ItemGame, public PointerHandler {
   virtual void OnMissed() {}
   // Whether a press may pick the item up now (a member's own gate).
   virtual bool CanPick() const { return true; }
+  // Whether a target in range may take the item now (a member's gate on the target).
+  virtual bool Accepts(const Transform& /*target*/) const { return true; }
+  // Where the placing move ends, in the carried object's parent: the target's world position,
+  // or its local one with `isNewCheck`; a member that rests its item elsewhere overrides it.
+  virtual Vec3 PlacePoint(const Transform& target) const;
+  // When the placing move has ended.
+  virtual void OnSettled() {}
   // The targets, in the order they are tried; members that keep their own list override.
   virtual std::span<Ref<TransformTargetDrop>> Targets() { return trfDrops; }
   // Takes the placed item out of play, as `consume` says; members with their own way override.
