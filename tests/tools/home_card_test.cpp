@@ -32,8 +32,7 @@ class HomeCardTest : public testing::TestWithParam<const char*> {
     fs::remove_all(root_);
     fs::create_directories(root_ / "game" / "levels");
     fs::create_directory_symlink(source / "assets", root_ / "assets");
-    // The real level folders, whatever their numbers: a tree may have a gap while levels are
-    // being made.
+    // The real level folders, in order; the numbers may have gaps while levels are being made.
     std::vector<std::string> real;
     for (auto& e : fs::directory_iterator(source / "game" / "levels")) {
       const std::string name = e.path().filename().string();
