@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,9 @@ class Recorder : public Behaviour, public PointerHandler {
 class Panel : public PointerBlocker {
  public:
   bool HitTest(Vec2 screen) override { return screen.y < 100; }
-  void OnPress(int, Vec2) override { journal.push_back("ui press"); }
-  void OnDrag(int, Vec2) override { journal.push_back("ui drag"); }
-  void OnRelease(int, Vec2) override { journal.push_back("ui release"); }
+  void OnPress(int, Vec2) override { journal.emplace_back("ui press"); }
+  void OnDrag(int, Vec2) override { journal.emplace_back("ui drag"); }
+  void OnRelease(int, Vec2) override { journal.emplace_back("ui release"); }
   std::vector<std::string> journal;
 };
 
@@ -138,6 +139,88 @@ TEST_F(InputTest, DragFiresEveryFrameWhileHeldAndFollowsThePressedObject) {
   EXPECT_EQ(journal.back(), "item up") << "no click: the pointer lifted away from the collider";
   Steps(2);
   EXPECT_EQ(journal.size(), 6u) << "nothing after the release";
+}
+
+// A press finds a collider where its shape is now: an offset and a size changed in play (a door
+// swung about its hinge), a scale of zero (hits nothing) or below zero (mirrored), and a new
+// parent that keeps its world place, even under a mirrored, turned parent or out of a collapsed one.
+TEST_F(InputTest, PressesFollowAColliderReshapedRescaledAndReparented) {
+  Recorder* door = Item("door", {-2, 0, 0}, {4.72f, 4.44f});
+  auto* box = door->gameObject().GetComponent<BoxCollider2D>();
+  box->offset = {2.36f, 0};  // shut: from the hinge across to the right
+  auto pressed = [&](Vec2 at) {
+    journal.clear();
+    Frame(EventKind::PointerDown, at);
+    Frame(EventKind::PointerUp, at);
+    return !journal.empty();
+  };
+  struct Case {
+    const char* what;
+    Vec2 at;
+    bool hit;
+  };
+  auto expect = [&](std::initializer_list<Case> cases) {
+    for (const Case& c : cases) EXPECT_EQ(pressed(c.at), c.hit) << c.what;
+  };
+  expect({{"shut, right of the hinge", {2.5f, 0}, true}, {"shut, left of the hinge", {-3, 0}, false}});
+
+  box->offset = {-1.36f, 0};  // swung open to the left
+  box->size = {2.72f, 4.44f};
+  expect({{"open, where it was shut", {2.5f, 0}, false}, {"open, left of the hinge", {-3, 0}, true}});
+
+  Transform& t = door->transform();
+  t.SetLocalScale({0, 1, 1});
+  expect({{"scaled to nothing", {-3, 0}, false}});
+  t.SetLocalScale({-1, 1, 1});
+  expect({{"mirrored: open to the right", {-1, 0}, true}, {"mirrored: not to the left", {-3, 0}, false}});
+  t.SetLocalScale({1, 1, 1});
+
+  GameObject* drum = Make("drum");
+  drum->transform().SetPosition({3, 1, 0});
+  drum->transform().SetLocalScale({-2, 1, 1});
+  drum->transform().SetLocalEulerAngles({0, 0, 180});
+  t.SetParent(&drum->transform(), true);
+  EXPECT_NEAR(t.position().x, -2, 1e-4f);
+  EXPECT_NEAR(t.position().y, 0, 1e-4f);
+  expect({{"under a mirrored, turned parent", {-3, 0}, true}, {"nor anywhere else", {2.5f, 0}, false}});
+
+  GameObject* gone = Make("gone");
+  gone->transform().SetPosition({1, 1, 0});
+  gone->transform().SetLocalScale({0, 0, 1});
+  t.SetParent(&gone->transform(), true);
+  expect({{"under a parent scaled to nothing", {1, 1}, false}});
+  t.SetParent(nullptr, true);
+  const Vec3 p = t.position(), s = t.localScale();
+  for (float v : {p.x, p.y, p.z, s.x, s.y, s.z}) EXPECT_TRUE(std::isfinite(v)) << "nothing turns into NaN";
+  EXPECT_NEAR(p.x, 1, 1e-4f);
+  t.SetLocalScale({1, 1, 1});
+  expect({{"taken out again and rescaled", {0, 1}, true}});
+}
+
+TEST_F(InputTest, OneFramesMotionSharedOverSeveralStepsMovesInEachAndReleasesInTheLast) {
+  Recorder* item = Item("item", {0, 0, 0}, {20, 20});
+  Frame(EventKind::PointerDown, {0, 0});
+  journal.clear();
+  Pointer(EventKind::PointerMove, {1.5f, 0});
+  Pointer(EventKind::PointerMove, {3, 0});
+  Pointer(EventKind::PointerUp, {3, 0});
+  input().SpreadOver(3);
+  for (float x : {1.0f, 2.0f}) {
+    Steps(1);
+    EXPECT_EQ(journal.back(), "item drag");
+    EXPECT_NEAR(item->last.world.x, x, 0.02f);
+  }
+  Steps(1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"item drag", "item drag", "item up", "item click"}));
+  EXPECT_NEAR(item->last.world.x, 3, 0.02f);
+
+  // A batch that opens with a press is not spread: the press comes at once.
+  Pointer(EventKind::PointerDown, {3, 0});
+  Pointer(EventKind::PointerMove, {4, 0});
+  input().SpreadOver(2);
+  Steps(1);
+  EXPECT_EQ(journal.back(), "item down");
+  EXPECT_TRUE(input().holding());
 }
 
 TEST_F(InputTest, ADisabledBehaviourHearsNothingMore) {

@@ -5,12 +5,14 @@
 #include "engine/render/texture.h"
 #include "engine/scratch/scratch_shape.h"
 #include "game/kit/drag/drag_item_h.h"
+#include "game/kit/drop/transform_target_phase_h.h"
 #include "game/kit/effects/emoji_control.h"
 #include "game/kit/item/tracker.h"
 #include "game/kit/paint/mask_painter.h"
 #include "game/kit/phase/phase_panel_controller.h"
 #include "game/kit/scratch/scratch_tool.h"
 #include "game/kit/touch/touch_tool.h"
+#include "game/shell/level_manager.h"
 #include "tests/kit/kit_fixture.h"
 
 namespace oj::test {
@@ -164,6 +166,118 @@ children:
   EXPECT_NEAR(At(root, "toy").y, 4, 1e-3);
 }
 
+// A zone drop measures the release against the zone's centre alone, inclusive of its radius, and
+// takes the first free target of the list, however far from the release it lies; with every
+// target taken the item goes home; without a zone it stays where it was let go.
+TEST_F(FamiliesTest, DragItemIntoAZoneTakesTheFirstFreeTarget) {
+  GameObject& root = Load(R"(
+name: root
+children:
+  - {name: zone, at: [0, 3]}
+  - {name: far, at: [4, 7], TransformTargetDrop: {}}
+  - {name: other, at: [-4, 7], TransformTargetDrop: {}}
+  - name: a
+    at: [-3, -5]
+    BoxCollider2D: {size: [1, 1]}
+    TouchSpriteRenderer: {}
+    DragItem_H: {touch: a, trfDrop: zone, trfDrops: [far, other], zoneDrop: true, hitShape: Round, distance: 1.5}
+  - name: b
+    at: [0, -5]
+    BoxCollider2D: {size: [1, 1]}
+    TouchSpriteRenderer: {}
+    DragItem_H: {touch: b, trfDrop: zone, trfDrops: [far, other], zoneDrop: true, hitShape: Round, distance: 1.5}
+  - name: c
+    at: [3, -5]
+    BoxCollider2D: {size: [1, 1]}
+    TouchSpriteRenderer: {}
+    DragItem_H: {touch: c, trfDrop: zone, trfDrops: [far, other], zoneDrop: true, hitShape: Round, distance: 1.5}
+  - name: d
+    at: [3, -8]
+    BoxCollider2D: {size: [1, 1]}
+    TouchSpriteRenderer: {}
+    DragItem_H: {touch: d, trfDrops: [far, other], zoneDrop: true, hitShape: Round, distance: 1.5}
+)");
+  DropExactly(root, "a", {-3, -5}, {0.9f, 4.2f});  // 1.5 from the zone's centre: inside
+  EXPECT_EQ(Get<DragItem_H>(root, "a")->placedOn(), &root.Find("far")->transform());
+
+  DropExactly(root, "b", {0, -5}, {4, 7});  // on the taken target but outside the zone: a miss
+  EXPECT_FALSE(Get<DragItem_H>(root, "b")->placed());
+  Seconds(0.3f);
+  DropExactly(root, "b", {0, -5}, {0, 3.5f});
+  EXPECT_EQ(Get<DragItem_H>(root, "b")->placedOn(), &root.Find("other")->transform());
+
+  DropExactly(root, "c", {3, -5}, {0, 3});  // every target taken
+  EXPECT_FALSE(Get<DragItem_H>(root, "c")->placed());
+  Seconds(0.3f);
+  EXPECT_NEAR(At(root, "c").x, 3, 1e-3);
+  EXPECT_NEAR(At(root, "c").y, -5, 1e-3);
+
+  DropExactly(root, "d", {3, -8}, {-1, 0});
+  Seconds(0.3f);
+  EXPECT_FALSE(Get<DragItem_H>(root, "d")->placed());
+  EXPECT_NEAR(At(root, "d").x, -1, 1e-3);
+  EXPECT_NEAR(At(root, "d").y, 0, 1e-3);
+}
+
+// A target's look stays hidden until it is filled, and a target filled before its own start
+// (its object shown late) keeps it.
+TEST_F(FamiliesTest, TargetLookShowsOnceFilled) {
+  GameObject& root = Load(R"(
+name: root
+children:
+  - name: slot
+    TransformTargetDrop: {}
+    TransformTargetPhase_H: {_trfItems: [slot/look, slot/shine]}
+    children: [{name: look}, {name: shine}]
+  - name: late
+    active: false
+    TransformTargetDrop: {}
+    TransformTargetPhase_H: {_trfItems: [late/look]}
+    children: [{name: look}]
+)");
+  EXPECT_FALSE(Shown(root, "slot/look"));
+  EXPECT_FALSE(Shown(root, "slot/shine"));
+  Get<TransformTargetPhase_H>(root, "slot")->SetActiveItem();
+  EXPECT_TRUE(Shown(root, "slot/look"));
+  EXPECT_TRUE(Shown(root, "slot/shine"));
+
+  auto* late = root.Find("late")->GetComponent<TransformTargetPhase_H>();
+  late->SetActiveItem();
+  root.Find("late")->SetActive(true);
+  Steps(2);
+  EXPECT_TRUE(Shown(root, "late/look"));
+}
+
+// An item on its own collider drops drags and releases under a freeze as well as presses; a release
+// it dropped after its press went through lands when play goes on.
+TEST_F(FamiliesTest, DragItemOnItsColliderLandsAReleaseHeldUnderAFreeze) {
+  auto* manager = Make("levels")->AddComponent<LevelManager>();
+  GameObject& root = Load(R"(
+name: root
+children:
+  - {name: zone, at: [0, 3], TransformTargetDrop: {}}
+  - name: item
+    at: [0, -5]
+    BoxCollider2D: {size: [1, 1]}
+    DragItem_H: {trfDrop: zone, hitShape: Round, distance: 1, pressSeconds: 0.2, keepZ: true}
+)");
+  auto* item = Get<DragItem_H>(root, "item");
+  Count(item);
+  Press({0, -5});
+  MoveTo({0, 3}, 40);
+  manager->PendingGame = true;
+  MoveTo({3, -2}, 20);
+  EXPECT_NEAR(At(root, "item").y, 3, 0.05) << "no drag while frozen";
+  Release({3, -2});
+  Steps(20);
+  EXPECT_TRUE(item->held());
+  EXPECT_FALSE(Reported(item));
+  manager->PendingGame = false;
+  Seconds(0.3f);
+  EXPECT_TRUE(Reported(item)) << "the held release placed it";
+  EXPECT_NEAR(root.Find("item")->transform().localScale().x, 1, 1e-3);
+}
+
 class ToolTest : public FamiliesTest {
  protected:
   GameObject& LoadTool(const std::string& tool) {
@@ -210,6 +324,37 @@ TEST_F(ToolTest, UnmetGateAtReleaseIsAWrongMove) {
   EXPECT_EQ(wrongMoves, before + 1);
 }
 
+// A member that may not be taken up now (its own state says so) ignores the press and the drag
+// and release that follow: it neither moves, nor works, nor finishes.
+class LockedTool : public TouchTool {
+ public:
+  DESCRIBE(LockedTool, TouchTool, Optional(locked))
+  bool locked = true;
+  int releases = 0;
+
+ protected:
+  bool CanHold() const override { return !locked; }
+  void OnReleased() override { ++releases; }
+};
+
+TEST_F(ToolTest, APressTheToolRefusesIsIgnoredToTheRelease) {
+  GameObject& root = LoadTool("LockedTool: {touch: tool}");
+  auto* tool = Get<LockedTool>(root, "tool");
+  Drag({0, -6}, {2, -2});
+  EXPECT_FALSE(tool->held());
+  EXPECT_EQ(tool->releases, 0);
+  EXPECT_NEAR(At(root, "tool").x, 0, 1e-3) << "a refused press carries nothing";
+
+  tool->locked = false;
+  Press({0, -6});
+  EXPECT_TRUE(tool->held());
+  tool->locked = true;  // a hold already taken ends as usual
+  MoveTo({2, -2}, 30);
+  Release({2, -2});
+  EXPECT_EQ(tool->releases, 1);
+  EXPECT_FALSE(tool->held());
+}
+
 // A wipe crosses its threshold while held and finishes only when it is let go; a tap on a
 // surface never wiped finishes nothing, since a wipe's progress starts at 0.
 TEST_F(ToolTest, ScratchToolFinishesAtTheReleaseAfterItsThreshold) {
@@ -220,6 +365,11 @@ TEST_F(ToolTest, ScratchToolFinishesAtTheReleaseAfterItsThreshold) {
   auto* tool = Get<ScratchTool>(root, "tool");
   auto* dirt = Get<ScratchLayer>(root, "dirt");
   Count(tool);
+  // A tap quick enough to come and go within one frame takes no stroke, so the surface never
+  // reports: the tool is judged on its starting progress alone.
+  Pointer(platform::EventKind::PointerDown, {0, -6}, 0);
+  Pointer(platform::EventKind::PointerUp, {0, -6}, 1);
+  EXPECT_EQ(dirt->changeCount(), 0u);
   Tap({0, -6});
   Seconds(0.3f);
   EXPECT_FALSE(tool->finished()) << "a tap is not a wipe";

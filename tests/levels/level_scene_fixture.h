@@ -88,6 +88,21 @@ class LevelSceneTest : public PlayTest {
     Steps(20);
   }
 
+  // Presses the tool and sweeps it row by row from `top` down to `bottom`, the finger running
+  // from `left` to `right` every row; lets go where the sweep ended.
+  void Sweep(const std::string& tool, float left, float right, float top, float bottom, float rowGap = 0.4f) {
+    Vec2 at = Centre(tool);
+    Press(at);
+    Steps(3);
+    for (float y = top; y >= bottom; y -= rowGap) {
+      Glide(at, {left, y}, 20);
+      Glide({left, y}, {right, y}, 30);
+      at = {right, y};
+    }
+    Release(at);
+    Steps(30);
+  }
+
   GameControl* game = nullptr;
 };
 

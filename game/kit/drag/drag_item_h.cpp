@@ -31,20 +31,42 @@ void DragItem_H::Start() {
 // Members on a touch source take their input from it; the pointer callbacks of their own
 // collider would deliver every press twice.
 void DragItem_H::OnPointerDown(const PointerEvent& e) {
-  if (touch || (ignoreWhileFrozen && level_link::InputBlocked())) return;
+  if (touch || Frozen()) return;
+  TakeHeldRelease();
   pointerScreen_ = e.screen;
   OnDown();
 }
 
 void DragItem_H::OnPointerDrag(const PointerEvent& e) {
-  if (touch || !held_) return;
+  if (touch || !held_ || Frozen()) return;
   pointerScreen_ = e.screen;
   OnDrag();
 }
 
 void DragItem_H::OnPointerUp(const PointerEvent& e) {
   if (touch || !held_) return;
+  if (Frozen()) {
+    // Lost, it would leave the item lifted for good; it lands when play goes on, where the last
+    // drag that went through left it.
+    releaseHeld_ = true;
+    return;
+  }
+  releaseHeld_ = false;
   pointerScreen_ = e.screen;
+  OnUp();
+}
+
+bool DragItem_H::Frozen() const { return ignoreWhileFrozen && level_link::InputBlocked(); }
+
+void DragItem_H::Update() {
+  if (releaseHeld_ && !Frozen()) TakeHeldRelease();
+}
+
+void DragItem_H::OnDisable() { releaseHeld_ = false; }
+
+void DragItem_H::TakeHeldRelease() {
+  if (!releaseHeld_) return;
+  releaseHeld_ = false;
   OnUp();
 }
 
@@ -83,6 +105,12 @@ void DragItem_H::OnUp() {
   held_ = false;
   Tween(Carried()).Scale(1.0f, pressSeconds);
   if (clipPut || pickFallback) level_link::PlayPut(clipPut);
+  // A zone member without its zone has nothing to test: the item stays where it was let go.
+  if (zoneDrop && !trfDrop) return;
+  TestRelease();
+}
+
+void DragItem_H::TestRelease() {
   Transform* target = nullptr;
   int index = -1;
   if (FindTarget(target, index)) {
@@ -103,14 +131,17 @@ bool DragItem_H::InRange(const Transform& item, const Transform& target) const {
 bool DragItem_H::FindTarget(Transform*& target, int& index) {
   Transform& item = Carried();
   std::span<Ref<TransformTargetDrop>> list = Targets();
+  const bool inZone = zoneDrop && trfDrop && InRange(item, *trfDrop);
+  if (zoneDrop && !inZone) return false;
   for (size_t i = 0; i < list.size(); ++i) {
     const Ref<TransformTargetDrop>& slot = list[i];
-    if (!slot || slot->HasItem() || !InRange(item, slot->transform()) || !Accepts(slot->transform())) continue;
+    if (!slot || slot->HasItem() || (!inZone && !InRange(item, slot->transform())) || !Accepts(slot->transform()))
+      continue;
     target = &slot->transform();
     index = static_cast<int>(i);
     return true;
   }
-  if (list.empty() && trfDrop && InRange(item, *trfDrop) && Accepts(*trfDrop)) {
+  if (list.empty() && !zoneDrop && trfDrop && InRange(item, *trfDrop) && Accepts(*trfDrop)) {
     target = trfDrop.get();
     index = -1;
     return true;

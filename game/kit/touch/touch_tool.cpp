@@ -23,6 +23,8 @@ void TouchTool::EndWork() {
 }
 
 void TouchTool::OnDown() {
+  refused_ = !CanHold();
+  if (refused_) return;
   held_ = true;
   if (render && heldOrder != 0) {
     orderBefore_ = render->sortingOrder;
@@ -41,6 +43,7 @@ bool TouchTool::OverWorkArea() const {
 }
 
 void TouchTool::OnDrag() {
+  if (refused_) return;
   carry::Follow(touch->myTransform(), Aim(carry::PointerWorld(*touch)));
   OnDragged();
   if (!workArea || !working_) return;
@@ -50,6 +53,10 @@ void TouchTool::OnDrag() {
 }
 
 void TouchTool::OnUp() {
+  if (refused_) {
+    refused_ = false;
+    return;
+  }
   held_ = false;
   if (!stayOnRelease) Tween(touch->myTransform()).LocalMove(Home(), kHomeSeconds);
   if (render && heldOrder != 0) render->SetSortingOrder(orderBefore_);

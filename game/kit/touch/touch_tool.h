@@ -4,7 +4,8 @@
 // its level departs from them.
 //
 //   press    the held marks (`heldOrder`, `trfShowWhileHeld`), then the gate: when it is met the
-//            tool starts working (BeginWork: its own loop plays, with sound on)
+//            tool starts working (BeginWork: its own loop plays, with sound on); a press that
+//            CanHold refuses is ignored, and so are the drag and release that follow it
 //   drag     the tool's object moves 0.9 of the way to the pointer on x and y, z kept; with a work
 //            area, `trfEffect` shows (and the loop is heard) only while the pointer, plus
 //            `pointerOffset`, lies within `workHalf` of it
@@ -58,6 +59,9 @@ class TouchTool : public ItemGame {
 
   // The gate; members with another condition override it.
   virtual bool GateMet() const { return requirement_gate::Met(touchRequirment); }
+  // Whether a press may take the tool up at all now; a press refused here is ignored, and so are
+  // the drag and release that follow it (a thing that may not be touched in this state).
+  virtual bool CanHold() const { return true; }
   // The work itself: by default the loop starts (sound on) and stops.
   virtual void BeginWork();
   virtual void EndWork();
@@ -87,6 +91,7 @@ class TouchTool : public ItemGame {
   bool held_ = false;
   bool working_ = false;
   bool finished_ = false;
+  bool refused_ = false;  // the last press was refused by CanHold: its drag and release are ignored
   int orderBefore_ = 0;
 };
 
