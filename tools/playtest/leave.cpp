@@ -20,7 +20,6 @@
 #include "engine/tween/tween_system.h"
 #include "game/shell/band/band_manager.h"
 #include "game/shell/level_control.h"
-#include "game/shell/level_manager.h"
 #include "game/shell/level_scene_name.h"
 #include "game/shell/sound_manager.h"
 #include "game/shell/ui/ui_button.h"
@@ -184,10 +183,9 @@ int Leave(const Options& o) {
       WaitForLevel(h, name);
       Player player(h, PlayerOptionsFor(o));
       Leaver leaver(h, player, name);
-      // The special levels have no card to come back by while they are locked, and a level beyond
-      // the counted ones (one below it is still missing) has none at all; they restart.
-      const bool counted = LevelManager::Instance && LevelNumberOf(name) <= LevelManager::Instance->CountMaxLevel;
-      const bool home = !IsSpecialScene(name) && counted;
+      // The special levels have no card to come back by while they are locked, nor has a level
+      // beyond a gap in the numbers; they restart.
+      const bool home = !IsSpecialScene(name) && UncountedLevel(name) == 0;
       std::mt19937 random(static_cast<unsigned>(o.seed) ^ static_cast<unsigned>(std::hash<std::string>{}(name)));
 
       // The counts each way in gives a level that was never touched.

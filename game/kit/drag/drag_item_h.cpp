@@ -75,7 +75,8 @@ Transform& DragItem_H::Carried() { return touch ? touch->myTransform() : transfo
 Vec3 DragItem_H::PointerWorld() const { return level_link::ScreenToWorld(pointerScreen_); }
 
 void DragItem_H::OnDown() {
-  if (placed_ || !CanPick()) return;
+  // An item whose collider goes off on arrival can still be taken while it moves onto its target.
+  if ((placed_ && consume != DragConsume::ColliderOnArrival) || !CanPick()) return;
   held_ = true;
   Transform& t = Carried();
   Tween(t).Scale(carry::kLiftScale, pressSeconds);
@@ -154,7 +155,10 @@ void DragItem_H::Place(Transform& target, int index) {
   placedOn_ = &target;
   if (index >= 0) Targets()[static_cast<size_t>(index)]->SetHasItem();
   if (render) render->SetSortingOrder(LayerDrop);
-  Tween(Carried()).LocalMove(PlacePoint(target), placeSeconds).OnComplete([this] { OnSettled(); });
+  Tween(Carried()).LocalMove(PlacePoint(target), placeSeconds).OnComplete([this] {
+    if (consume == DragConsume::ColliderOnArrival && col) col->SetEnabled(false);
+    OnSettled();
+  });
   Consume();
   if (reportDone) Done();
   OnPlaced(target, index);
@@ -172,6 +176,8 @@ void DragItem_H::Consume() {
       break;
     case DragConsume::Collider:
       if (col) col->SetEnabled(false);
+      break;
+    case DragConsume::ColliderOnArrival:  // when the placing move ends
       break;
     case DragConsume::Object:
       Carried().gameObject().SetActive(false);

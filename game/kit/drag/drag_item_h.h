@@ -12,9 +12,10 @@
 //   release  shrinks back over `pressSeconds`, plays `clipPut` (else the random put sound), tests
 //            the targets in list order, skipping those that hold an item: the first in range
 //            takes it (a member with a test of another kind overrides TestRelease)
-//   hit      takes `LayerDrop`, moves over `placeSeconds` (0.2) to the target (its world position,
-//            or its local one with `isNewCheck`), is consumed as `consume` says and, when
-//            `reportDone`, counts
+//   hit      takes `LayerDrop`, moves over `placeSeconds` to the target (its world position, or its
+//            local one with `isNewCheck`), is consumed as `consume` says and, when `reportDone`,
+//            counts; with ColliderOnArrival the collider goes off only once the move has ended, and
+//            until then the item may be picked up again
 //   miss     turns back to its start angle over 0.2 s, restores its start order and goes home
 //            over 0.2 s, unless `miss` is StayWhereReleased
 //
@@ -43,7 +44,7 @@ class Collider2D;
 
 OJ_ENUM(DragHitShape, Box, Round)
 OJ_ENUM(DragMiss, GoHome, StayWhereReleased)
-OJ_ENUM(DragConsume, Touch, Collider, Object, Nothing)
+OJ_ENUM(DragConsume, Touch, Collider, ColliderOnArrival, Object, Nothing)
 
 class DragItem_H : public ItemGame, public PointerHandler {
  public:
@@ -53,7 +54,7 @@ class DragItem_H : public ItemGame, public PointerHandler {
                     pickFallback, localRotation, localHitTest, reportDone, ignoreWhileFrozen, pressSeconds, zoneDrop,
                     placeSeconds))
 
-  static constexpr float kMoveSeconds = 0.2f;  // straightening, placing, turning back, going home
+  static constexpr float kMoveSeconds = 0.2f;  // straightening, turning back, going home
   static constexpr Vec3 kLift{0, 1, 0};        // the lifted variant's rise above the pointer
   static constexpr const char* kItemLayer = "Item";
 
@@ -69,7 +70,7 @@ class DragItem_H : public ItemGame, public PointerHandler {
 
   Ref<TouchSpriteRenderer> touch;  // the touch source; none: the item's own collider takes the pointer
   Ref<SpriteRenderer> render;      // the sprite whose order (and layer) change
-  Ref<Collider2D> col;             // switched off when placed, with consume Collider
+  Ref<Collider2D> col;             // switched off when placed, with consume Collider or ColliderOnArrival
   std::shared_ptr<AudioClip> clipPick;
   std::shared_ptr<AudioClip> clipPut;
   int LayerDrag = 0;                               // sorting order while held
@@ -82,19 +83,20 @@ class DragItem_H : public ItemGame, public PointerHandler {
   DragHitShape hitShape = DragHitShape::Box;
   DragMiss miss = DragMiss::GoHome;
   DragConsume consume = DragConsume::Touch;
-  bool isNewCheck = false;            // place at the target's local position instead of its world one
-  bool lifted = false;                // held 1 unit above the pointer
-  bool keepZ = false;                 // drag leaves z alone instead of drawing it to 0
-  bool takeDepth = false;             // a press brings the item in front of every earlier pick
-  bool itemLayer = true;              // a press moves the sprite to the "Item" layer
-  bool pickFallback = true;           // without clips, play the random pick and put sounds
-  bool localRotation = false;         // the start angle is the local z angle instead of the world one
-  bool localHitTest = false;          // the hit test compares local positions instead of world ones
-  bool reportDone = true;             // a placed item counts for the level
-  bool ignoreWhileFrozen = true;      // pointer members: no input while play is frozen or a dialog is open
-  float pressSeconds = 0.1f;          // scale up on press and back on release
-  bool zoneDrop = false;              // test against trfDrop as a zone; a hit takes the first free target
-  float placeSeconds = kMoveSeconds;  // the move onto the target once placed
+  bool isNewCheck = false;        // place at the target's local position instead of its world one
+  bool lifted = false;            // held 1 unit above the pointer
+  bool keepZ = false;             // drag leaves z alone instead of drawing it to 0
+  bool takeDepth = false;         // a press brings the item in front of every earlier pick
+  bool itemLayer = true;          // a press moves the sprite to the "Item" layer
+  bool pickFallback = true;       // without clips, play the random pick and put sounds
+  bool localRotation = false;     // the start angle is the local z angle instead of the world one
+  bool localHitTest = false;      // the hit test compares local positions instead of world ones
+  bool reportDone = true;         // a placed item counts for the level
+  bool ignoreWhileFrozen = true;  // pointer members: no input while play is frozen or a dialog is open
+  float pressSeconds = 0.1f;      // scale up on press and back on release
+  bool zoneDrop = false;          // test against trfDrop as a zone; a hit takes the first free target
+  // The move onto the target after a hit, seconds.
+  float placeSeconds = kMoveSeconds;
 
   Vec3 posBegin{0, 0, 0};  // home, local, taken at start
   float rotateBegin = 0;   // degrees in [0, 360), taken at start
