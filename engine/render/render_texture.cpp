@@ -11,6 +11,7 @@ RenderTexture::~RenderTexture() {
   if (glGeneration_ == gpu::Generation()) {
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
     if (stencil_) glDeleteRenderbuffers(1, &stencil_);
+    gpu::ObjectReleased();
   }
 }
 

@@ -125,7 +125,10 @@ Shader::Shader(std::string name, std::string fragmentSource, const char* vertexS
 }
 
 Shader::~Shader() {
-  if (program_ && generation_ == gpu::Generation()) glDeleteProgram(program_);
+  if (program_ && generation_ == gpu::Generation()) {
+    glDeleteProgram(program_);
+    gpu::ObjectReleased();
+  }
 }
 
 std::shared_ptr<Shader> Shader::Find(const std::string& name) {

@@ -20,7 +20,10 @@ Texture::Texture(int width, int height, bool cpuSide) : width_(std::max(1, width
 }
 
 Texture::~Texture() {
-  if (glName_ && glGeneration_ == gpu::Generation()) glDeleteTextures(1, &glName_);
+  if (glName_ && glGeneration_ == gpu::Generation()) {
+    glDeleteTextures(1, &glName_);
+    gpu::ObjectReleased();
+  }
 }
 
 std::shared_ptr<Texture> Texture::FromImage(const Picture& image, bool premultiply) {
@@ -64,7 +67,7 @@ std::vector<Color> Texture::GetPixels(RectInt rect) const {
 }
 
 void Texture::SetPixels(RectInt rect, std::span<const Color> colors) {
-  if (colors.size() < static_cast<size_t>(std::max(0, rect.width) * std::max(0, rect.height)))
+  if (colors.size() < static_cast<size_t>(std::max(0, rect.width)) * static_cast<size_t>(std::max(0, rect.height)))
     throw std::invalid_argument("SetPixels: fewer colours than the rectangle holds");
   for (int j = 0; j < rect.height; ++j)
     for (int i = 0; i < rect.width; ++i)

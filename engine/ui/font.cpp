@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <map>
 
 #include "engine/core/log.h"
@@ -74,20 +73,11 @@ Font::~Font() {
 }
 
 std::shared_ptr<Font> Font::Open(const std::filesystem::path& file, int faceIndex, std::string* error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  if (!std::ifstream(file, std::ios::binary)) {
     if (error) *error = "cannot read " + file.string();
     return nullptr;
   }
   std::shared_ptr<Font> font(new Font());
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size > 0) {
-    font->bytes_.resize(static_cast<size_t>(size));
-    in.read(reinterpret_cast<char*>(font->bytes_.data()), static_cast<std::streamsize>(size));
-    if (!in) font->bytes_.clear();
-  }
   font->file_ = file;
   font->faceIndex_ = faceIndex;
   if (!font->Handle(32)) {
@@ -102,8 +92,11 @@ std::shared_ptr<Font> Font::Named(const std::string& name) { return Resources::L
 TTF_Font* Font::Handle(int pixelSize) const {
   pixelSize = std::max(1, pixelSize);
   if (auto it = sizes_.find(pixelSize); it != sizes_.end()) return it->second;
-  if (!EnsureTtf() || bytes_.empty()) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+  if (!EnsureTtf()) return nullptr;
+  // Each size reads the file as its glyphs are needed; a CJK collection is tens of megabytes, of
+  // which a game's texts touch a small part.
+  SDL_RWops* rw = SDL_RWFromFile(file_.string().c_str(), "rb");
+  if (!rw) return nullptr;
   TTF_Font* f = TTF_OpenFontIndexRW(rw, 1, pixelSize, faceIndex_);
   if (f) sizes_[pixelSize] = f;
   return f;

@@ -5,14 +5,13 @@
 //
 // Names: "quicksand" (Quicksand Bold: Latin and Vietnamese) and "noto-cjk" (Noto Sans CJK
 // Bold: Korean and Japanese) come from the system's font packages; any other name is a font
-// file under assets/fonts/ (NAME.ttf, .otf or .ttc). The file is read once and shared by every
-// size.
+// file under assets/fonts/ (NAME.ttf, .otf or .ttc). Each size reads the file as it needs
+// it, so a large collection costs only the parts its glyphs use.
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/core/asset.h"
 
@@ -51,7 +50,6 @@ class Font : public Asset {
   Font() = default;
   std::filesystem::path file_;
   int faceIndex_ = 0;
-  std::vector<unsigned char> bytes_;
   mutable std::map<int, _TTF_Font*> sizes_;
   mutable std::unordered_map<std::uint64_t, Glyph> glyphs_;
 };

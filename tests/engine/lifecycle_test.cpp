@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,25 @@ TEST_F(LifecycleTest, DisableFiresOncePerChangeAndHidingKeepsEnabled) {
   EXPECT_FALSE(p->isActiveAndEnabled());
   parent->SetActive(true);
   EXPECT_EQ(journal.back(), "p.enable");
+}
+
+// A behaviour disabled when its scene starts keeps its start for its first enabling, runs it after
+// the enabling call has returned, and never again.
+TEST_F(LifecycleTest, ADisabledBehaviourStartsOnItsFirstEnabling) {
+  auto* o = Make("o");
+  auto* p = o->AddComponent<Probe>();
+  p->SetEnabled(false);
+  Steps(3);
+  EXPECT_FALSE(p->started());
+  journal.clear();
+  p->SetEnabled(true);
+  EXPECT_EQ(journal, (std::vector<std::string>{"p.enable"}));
+  engine().Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"p.enable", "p.start"}));
+  p->SetEnabled(false);
+  p->SetEnabled(true);
+  Steps(2);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "p.start"), 1);
 }
 
 TEST_F(LifecycleTest, ABehaviourMayHideItsOwnObjectWhileWaking) {

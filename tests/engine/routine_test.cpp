@@ -12,21 +12,21 @@ class Runner : public Behaviour {
   void Awake() override {
     if (runInWake) Run(Count());
   }
-  void Start() override { log.push_back("start"); }
+  void Start() override { log.emplace_back("start"); }
 
   Routine Count() {
-    log.push_back("begin");
+    log.emplace_back("begin");
     co_await NextFrame();
-    log.push_back("frame");
+    log.emplace_back("frame");
     co_await Seconds(0);
-    log.push_back("zero");
+    log.emplace_back("zero");
     co_await Child();
-    log.push_back("after child");
+    log.emplace_back("after child");
   }
   Routine Child() {
-    log.push_back("child");
+    log.emplace_back("child");
     co_await Seconds(0.5f);
-    log.push_back("child done");
+    log.emplace_back("child done");
   }
   Routine Throws() {
     co_await NextFrame();
@@ -106,6 +106,23 @@ TEST_F(RoutineTest, DelayedCallsKeepRunningOnHiddenObjectsAndRealTimeIgnoresScal
   engine().SetTimeScale(1);
   Steps(61);
   EXPECT_EQ(game, 1);
+}
+
+// A delayed call of a hidden object is kept while its scene lives and goes with the scene.
+TEST_F(RoutineTest, DelayedCallsOfHiddenObjectsEndWithTheirScene) {
+  auto* o = Make("o");
+  auto* r = o->AddComponent<Runner>();
+  int calls = 0;
+  r->After(0.5f, [&] { ++calls; });
+  r->AfterReal(0.5f, [&] { ++calls; });
+  r->AfterReal(2.0f, [&] { ++calls; });
+  o->SetActive(false);
+  Steps(40);
+  EXPECT_EQ(calls, 2);
+  engine().ReplaceActiveScene("next");
+  Steps(120);
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(engine().scheduler().CallCount(), 0);
 }
 
 }  // namespace

@@ -1,16 +1,19 @@
 // The level families: the drag item's hit tests and targets, the touch tool's gate, the scratch
 // tool's finish at release, the mask painter's disc and bounds, the tracker and the published
 // phase controller.
+#include "engine/physics/collider_2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scratch/scratch_shape.h"
 #include "game/kit/drag/drag_item_h.h"
+#include "game/kit/drop/transform_target_phase_h.h"
 #include "game/kit/effects/emoji_control.h"
 #include "game/kit/item/tracker.h"
 #include "game/kit/paint/mask_painter.h"
 #include "game/kit/phase/phase_panel_controller.h"
 #include "game/kit/scratch/scratch_tool.h"
 #include "game/kit/touch/touch_tool.h"
+#include "game/shell/level_manager.h"
 #include "tests/kit/kit_fixture.h"
 
 namespace oj::test {
@@ -116,6 +119,207 @@ children:
   Release({2, 0});
 }
 
+// A zone drop measures the release against the zone's centre alone, inclusive of its radius, and
+// takes the first free target of the list, however far from the release it lies; with every
+// target taken the item goes home; without a zone it stays where it was let go.
+TEST_F(FamiliesTest, DragItemIntoAZoneTakesTheFirstFreeTarget) {
+  GameObject& root = Load(R"(
+name: root
+children:
+  - {name: zone, at: [0, 3]}
+  - {name: far, at: [4, 7], TransformTargetDrop: {}}
+  - {name: other, at: [-4, 7], TransformTargetDrop: {}}
+  - name: a
+    at: [-3, -5]
+    BoxCollider2D: {size: [1, 1]}
+    TouchSpriteRenderer: {}
+    DragItem_H: {touch: a, trfDrop: zone, trfDrops: [far, other], zoneDrop: true, hitShape: Round, distance: 1.5}
+  - name: b
+    at: [0, -5]
+    BoxCollider2D: {size: [1, 1]}
+    TouchSpriteRenderer: {}
+    DragItem_H: {touch: b, trfDrop: zone, trfDrops: [far, other], zoneDrop: true, hitShape: Round, distance: 1.5}
+  - name: c
+    at: [3, -5]
+    BoxCollider2D: {size: [1, 1]}
+    TouchSpriteRenderer: {}
+    DragItem_H: {touch: c, trfDrop: zone, trfDrops: [far, other], zoneDrop: true, hitShape: Round, distance: 1.5}
+  - name: d
+    at: [3, -8]
+    BoxCollider2D: {size: [1, 1]}
+    TouchSpriteRenderer: {}
+    DragItem_H: {touch: d, trfDrops: [far, other], zoneDrop: true, hitShape: Round, distance: 1.5}
+)");
+  DropExactly(root, "a", {-3, -5}, {0.9f, 4.2f});  // 1.5 from the zone's centre: inside
+  EXPECT_EQ(Get<DragItem_H>(root, "a")->placedOn(), &root.Find("far")->transform());
+
+  DropExactly(root, "b", {0, -5}, {4, 7});  // on the taken target but outside the zone: a miss
+  EXPECT_FALSE(Get<DragItem_H>(root, "b")->placed());
+  Seconds(0.3f);
+  DropExactly(root, "b", {0, -5}, {0, 3.5f});
+  EXPECT_EQ(Get<DragItem_H>(root, "b")->placedOn(), &root.Find("other")->transform());
+
+  DropExactly(root, "c", {3, -5}, {0, 3});  // every target taken
+  EXPECT_FALSE(Get<DragItem_H>(root, "c")->placed());
+  Seconds(0.3f);
+  EXPECT_NEAR(At(root, "c").x, 3, 1e-3);
+  EXPECT_NEAR(At(root, "c").y, -5, 1e-3);
+
+  DropExactly(root, "d", {3, -8}, {-1, 0});
+  Seconds(0.3f);
+  EXPECT_FALSE(Get<DragItem_H>(root, "d")->placed());
+  EXPECT_NEAR(At(root, "d").x, -1, 1e-3);
+  EXPECT_NEAR(At(root, "d").y, 0, 1e-3);
+}
+
+// A target's look stays hidden until it is filled, and a target filled before its own start
+// (its object shown late) keeps it.
+TEST_F(FamiliesTest, TargetLookShowsOnceFilled) {
+  GameObject& root = Load(R"(
+name: root
+children:
+  - name: slot
+    TransformTargetDrop: {}
+    TransformTargetPhase_H: {_trfItems: [slot/look, slot/shine]}
+    children: [{name: look}, {name: shine}]
+  - name: late
+    active: false
+    TransformTargetDrop: {}
+    TransformTargetPhase_H: {_trfItems: [late/look]}
+    children: [{name: look}]
+)");
+  EXPECT_FALSE(Shown(root, "slot/look"));
+  EXPECT_FALSE(Shown(root, "slot/shine"));
+  Get<TransformTargetPhase_H>(root, "slot")->SetActiveItem();
+  EXPECT_TRUE(Shown(root, "slot/look"));
+  EXPECT_TRUE(Shown(root, "slot/shine"));
+
+  auto* late = root.Find("late")->GetComponent<TransformTargetPhase_H>();
+  late->SetActiveItem();
+  root.Find("late")->SetActive(true);
+  Steps(2);
+  EXPECT_TRUE(Shown(root, "late/look"));
+}
+
+// An item on its own collider drops drags and releases under a freeze as well as presses; a release
+// it dropped after its press went through lands when play goes on.
+TEST_F(FamiliesTest, DragItemOnItsColliderLandsAReleaseHeldUnderAFreeze) {
+  auto* manager = Make("levels")->AddComponent<LevelManager>();
+  GameObject& root = Load(R"(
+name: root
+children:
+  - {name: zone, at: [0, 3], TransformTargetDrop: {}}
+  - name: item
+    at: [0, -5]
+    BoxCollider2D: {size: [1, 1]}
+    DragItem_H: {trfDrop: zone, hitShape: Round, distance: 1, pressSeconds: 0.2, keepZ: true}
+)");
+  auto* item = Get<DragItem_H>(root, "item");
+  Count(item);
+  Press({0, -5});
+  MoveTo({0, 3}, 40);
+  manager->PendingGame = true;
+  MoveTo({3, -2}, 20);
+  EXPECT_NEAR(At(root, "item").y, 3, 0.05) << "no drag while frozen";
+  Release({3, -2});
+  Steps(20);
+  EXPECT_TRUE(item->held());
+  EXPECT_FALSE(Reported(item));
+  manager->PendingGame = false;
+  Seconds(0.3f);
+  EXPECT_TRUE(Reported(item)) << "the held release placed it";
+  EXPECT_NEAR(root.Find("item")->transform().localScale().x, 1, 1e-3);
+}
+
+// With ColliderOnArrival the collider goes off only once the placing move (`placeSeconds`) has
+// ended, and until then the placed item can be taken again.
+TEST_F(FamiliesTest, DragItemColliderGoesOffOnArrival) {
+  GameObject& root = Load(R"(
+name: root
+children:
+  - {name: spot, at: [0, 4]}
+  - name: part
+    at: [-3, -5]
+    BoxCollider2D: {size: [1, 1]}
+    TouchSpriteRenderer: {}
+    DragItem_H: {touch: part, col: part, trfDrop: spot, consume: ColliderOnArrival, placeSeconds: 0.3}
+  - name: other
+    at: [3, -5]
+    BoxCollider2D: {size: [1, 1]}
+    TouchSpriteRenderer: {}
+    DragItem_H: {touch: other, col: other, trfDrop: spot, consume: ColliderOnArrival, placeSeconds: 0.3}
+)");
+  auto* part = Get<DragItem_H>(root, "part");
+  auto* col = Get<Collider2D>(root, "part");
+  Count(part);
+  DropExactly(root, "part", {-3, -5}, {0.4f, 3.6f});
+  EXPECT_TRUE(part->placed());
+  EXPECT_TRUE(Reported(part));
+  Seconds(0.25f);
+  EXPECT_TRUE(col->enabled()) << "still moving onto the target";
+  EXPECT_TRUE(Get<TouchSpriteRenderer>(root, "part")->enabled()) << "the touch source is never consumed";
+  EXPECT_GT(glm::length(Vec2(At(root, "part")) - Vec2(0, 4)), 0.001f);
+  Seconds(0.1f);
+  EXPECT_FALSE(col->enabled());
+  EXPECT_NEAR(At(root, "part").x, 0, 1e-4);
+  EXPECT_NEAR(At(root, "part").y, 4, 1e-4);
+
+  auto* other = Get<DragItem_H>(root, "other");
+  DropExactly(root, "other", {3, -5}, {0, 4});
+  Seconds(0.1f);
+  Get<TouchSpriteRenderer>(root, "other")->eventOnMouseDown.Raise();
+  EXPECT_TRUE(other->held()) << "taken again while it moves";
+  Release(root, "other");
+}
+
+// A member with its own gate on the target and its own resting point, that hears when the
+// placing move has ended.
+class GatedRestingItem : public DragItem_H {
+ public:
+  DESCRIBE(GatedRestingItem, DragItem_H)
+
+  bool open = false;
+  Ref<Transform> rest;
+  int settled = 0;
+
+ protected:
+  bool Accepts(const Transform& /*target*/) const override { return open; }
+  Vec3 PlacePoint(const Transform& /*target*/) const override { return rest->position(); }
+  void OnSettled() override { ++settled; }
+};
+
+// A target in range that does not accept the item now is a miss; once it does, the item moves
+// over `placeSeconds` to where the member rests it, and the member hears when it gets there.
+TEST_F(FamiliesTest, DragItemHooksGateTheTargetAndPlaceTheItem) {
+  GameObject& root = Load(R"(
+name: root
+children:
+  - {name: spot, at: [2, 2]}
+  - {name: rest, at: [3, 4]}
+  - name: toy
+    at: [-3, -5]
+    BoxCollider2D: {size: [1, 1]}
+    TouchSpriteRenderer: {}
+    GatedRestingItem: {touch: toy, trfDrop: spot, placeSeconds: 0.5}
+)");
+  auto* toy = Get<GatedRestingItem>(root, "toy");
+  toy->rest = &root.Find("rest")->transform();
+  DropExactly(root, "toy", {-3, -5}, {2, 2});
+  EXPECT_FALSE(toy->placed()) << "the target does not take it yet";
+  Seconds(0.3f);
+  EXPECT_NEAR(At(root, "toy").x, -3, 1e-3) << "home again";
+
+  toy->open = true;
+  DropExactly(root, "toy", {-3, -5}, {2, 2});
+  EXPECT_TRUE(toy->placed());
+  Seconds(0.3f);
+  EXPECT_EQ(toy->settled, 0) << "still on its way after 0.3 s";
+  Seconds(0.3f);
+  EXPECT_EQ(toy->settled, 1);
+  EXPECT_NEAR(At(root, "toy").x, 3, 1e-3);
+  EXPECT_NEAR(At(root, "toy").y, 4, 1e-3);
+}
+
 class ToolTest : public FamiliesTest {
  protected:
   GameObject& LoadTool(const std::string& tool) {
@@ -203,6 +407,11 @@ TEST_F(ToolTest, ScratchToolFinishesAtTheReleaseAfterItsThreshold) {
   auto* tool = Get<ScratchTool>(root, "tool");
   auto* dirt = Get<ScratchLayer>(root, "dirt");
   Count(tool);
+  // A tap quick enough to come and go within one frame takes no stroke, so the surface never
+  // reports: the tool is judged on its starting progress alone.
+  Pointer(platform::EventKind::PointerDown, {0, -6}, 0);
+  Pointer(platform::EventKind::PointerUp, {0, -6}, 1);
+  EXPECT_EQ(dirt->changeCount(), 0u);
   Tap({0, -6});
   Seconds(0.3f);
   EXPECT_FALSE(tool->finished()) << "a tap is not a wipe";
@@ -322,6 +531,40 @@ TEST_F(FamiliesTest, TrackerEndsWhenItsListEmpties) {
   Steps(1);
   empty->RemoveItem(a);
   EXPECT_TRUE(Reported(empty));
+}
+
+class PayOffTracker : public Tracker {
+ public:
+  DESCRIBE(PayOffTracker, Tracker)
+  void DoneLevel() override {
+    Tracker::DoneLevel();
+    ++payOffs;
+  }
+  int payOffs = 0;
+};
+
+// A member's pay-off follows the report whichever way it comes: at once, or by the call by name a
+// second of game time later, which waits while the game's clock stands still.
+TEST_F(FamiliesTest, TrackerReportsThroughTheMembersDoneLevel) {
+  auto* a = Make("a")->AddComponent<ItemGame>();
+  auto* now = Make("now")->AddComponent<PayOffTracker>();
+  auto* later = Make("later")->AddComponent<PayOffTracker>();
+  later->ending = TrackerEnding::EffectThenDoneLevel;
+  Count(now);
+  Count(later);
+  Steps(1);
+  now->RemoveItem(a);
+  EXPECT_EQ(now->payOffs, 1);
+  EXPECT_TRUE(Reported(now));
+
+  later->RemoveItem(a);
+  engine().SetTimeScale(0);
+  Seconds(2);
+  EXPECT_EQ(later->payOffs, 0) << "game time stood still";
+  engine().SetTimeScale(1);
+  Seconds(1.05f);
+  EXPECT_EQ(later->payOffs, 1);
+  EXPECT_TRUE(Reported(later));
 }
 
 class TestPanels : public PhasePanels<TestPanels> {

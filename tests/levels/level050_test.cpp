@@ -20,19 +20,9 @@ class Level050 : public test::LevelSceneTest {
 
   float Erased(const std::string& path) { return Get<ScratchLayer>(path)->ErasedFraction(); }
 
-  // Presses the tool and sweeps it over the car row by row, from `top` down to `bottom`, with
-  // the finger running from `left` to `right`; lets go where the sweep ended.
+  // Sweeps the tool over the car, the finger running from `left` to `right`.
   void Scrub(const std::string& tool, float left, float right, float top = 2.4f, float bottom = -2.0f) {
-    Vec2 at = Centre(tool);
-    Press(at);
-    Steps(3);
-    for (float y = top; y >= bottom; y -= 0.4f) {
-      Glide(at, {left, y}, 20);
-      Glide({left, y}, {right, y}, 30);
-      at = {right, y};
-    }
-    Release(at);
-    Steps(30);
+    Sweep(tool, left, right, top, bottom);
   }
   void ScrubWithSponge(float top = 2.4f) { Scrub("tools/sponge", -4.4f, 4.4f, top); }
   // The jet lands 0.9 to the left of the nozzle, so the finger runs further right.

@@ -3,6 +3,7 @@
 // level's camera: for checking what a walkthrough cannot show (wrong moves, thresholds, order).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -59,6 +60,12 @@ class LevelSceneTest : public PlayTest {
   bool Active(const std::string& path) { return Object(path)->activeSelf(); }
   // Its touch source still takes presses.
   bool Live(const std::string& path) { return Touch(path)->enabled(); }
+  // The counted item has reported and is off the level's list.
+  bool Counted(const std::string& path) {
+    const CountedItem* item = Get<CountedItem>(path);
+    return std::none_of(level->itemGames.begin(), level->itemGames.end(),
+                        [item](const Ref<CountedItem>& r) { return r.get() == item; });
+  }
 
   void Tap(const std::string& path) {
     Pointer(platform::EventKind::PointerDown, At(path), 2);
@@ -86,6 +93,21 @@ class LevelSceneTest : public PlayTest {
     thing->transform().SetPosition({world.x, world.y, thing->transform().position().z});
     touch->eventOnMouseUp.Raise();
     Steps(20);
+  }
+
+  // Presses the tool and sweeps it row by row from `top` down to `bottom`, the finger running
+  // from `left` to `right` every row; lets go where the sweep ended.
+  void Sweep(const std::string& tool, float left, float right, float top, float bottom, float rowGap = 0.4f) {
+    Vec2 at = Centre(tool);
+    Press(at);
+    Steps(3);
+    for (float y = top; y >= bottom; y -= rowGap) {
+      Glide(at, {left, y}, 20);
+      Glide({left, y}, {right, y}, 30);
+      at = {right, y};
+    }
+    Release(at);
+    Steps(30);
   }
 
   GameControl* game = nullptr;

@@ -5,7 +5,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/core/asset.h"
 #include "engine/ui/text.h"
@@ -29,24 +32,21 @@ class HomeCardTest : public testing::TestWithParam<const char*> {
     fs::remove_all(root_);
     fs::create_directories(root_ / "game" / "levels");
     fs::create_directory_symlink(source / "assets", root_ / "assets");
+    // The real level folders, in order; the numbers may have gaps while levels are being made.
+    std::vector<std::string> real;
     for (auto& e : fs::directory_iterator(source / "game" / "levels")) {
       const std::string name = e.path().filename().string();
-      if (name.rfind("level", 0) != 0) fs::create_directory_symlink(e.path(), root_ / "game" / "levels" / name);
+      if (name.rfind("level", 0) == 0) {
+        real.push_back(name);
+      } else {
+        fs::create_directory_symlink(e.path(), root_ / "game" / "levels" / name);
+      }
     }
-    // The levels the game counts: those up to the first missing number (one built beyond a gap
-    // is not counted yet).
-    int real = 0;
-    for (;;) {
-      char folder[16];
-      std::snprintf(folder, sizeof folder, "level%03d", real + 1);
-      if (!fs::exists(source / "game" / "levels" / folder)) break;
-      ++real;
-    }
+    std::sort(real.begin(), real.end());
     for (int n = 1; n <= kLevels; ++n) {
       char folder[16];
       std::snprintf(folder, sizeof folder, "level%03d", n);
-      char from[16];
-      std::snprintf(from, sizeof from, "level%03d", (n - 1) % real + 1);
+      const std::string& from = real[static_cast<size_t>(n - 1) % real.size()];
       fs::create_directory_symlink(source / "game" / "levels" / from, root_ / "game" / "levels" / folder);
     }
     Resources::SetRoot(root_);

@@ -31,20 +31,42 @@ void DragItem_H::Start() {
 // Members on a touch source take their input from it; the pointer callbacks of their own
 // collider would deliver every press twice.
 void DragItem_H::OnPointerDown(const PointerEvent& e) {
-  if (touch || (ignoreWhileFrozen && level_link::InputBlocked())) return;
+  if (touch || Frozen()) return;
+  TakeHeldRelease();
   pointerScreen_ = e.screen;
   OnDown();
 }
 
 void DragItem_H::OnPointerDrag(const PointerEvent& e) {
-  if (touch || !held_) return;
+  if (touch || !held_ || Frozen()) return;
   pointerScreen_ = e.screen;
   OnDrag();
 }
 
 void DragItem_H::OnPointerUp(const PointerEvent& e) {
   if (touch || !held_) return;
+  if (Frozen()) {
+    // Lost, it would leave the item lifted for good; it lands when play goes on, where the last
+    // drag that went through left it.
+    releaseHeld_ = true;
+    return;
+  }
+  releaseHeld_ = false;
   pointerScreen_ = e.screen;
+  OnUp();
+}
+
+bool DragItem_H::Frozen() const { return ignoreWhileFrozen && level_link::InputBlocked(); }
+
+void DragItem_H::Update() {
+  if (releaseHeld_ && !Frozen()) TakeHeldRelease();
+}
+
+void DragItem_H::OnDisable() { releaseHeld_ = false; }
+
+void DragItem_H::TakeHeldRelease() {
+  if (!releaseHeld_) return;
+  releaseHeld_ = false;
   OnUp();
 }
 
@@ -53,7 +75,8 @@ Transform& DragItem_H::Carried() { return touch ? touch->myTransform() : transfo
 Vec3 DragItem_H::PointerWorld() const { return level_link::ScreenToWorld(pointerScreen_); }
 
 void DragItem_H::OnDown() {
-  if (placed_ || !CanPick()) return;
+  // An item whose collider goes off on arrival can still be taken while it moves onto its target.
+  if ((placed_ && consume != DragConsume::ColliderOnArrival) || !CanPick()) return;
   held_ = true;
   Transform& t = Carried();
   Tween(t).Scale(carry::kLiftScale, pressSeconds);
@@ -83,6 +106,12 @@ void DragItem_H::OnUp() {
   held_ = false;
   Tween(Carried()).Scale(1.0f, pressSeconds);
   if (clipPut || pickFallback) level_link::PlayPut(clipPut);
+  // A zone member without its zone has nothing to test: the item stays where it was let go.
+  if (zoneDrop && !trfDrop) return;
+  TestRelease();
+}
+
+void DragItem_H::TestRelease() {
   Transform* target = nullptr;
   int index = -1;
   if (FindTarget(target, index)) {
@@ -103,14 +132,17 @@ bool DragItem_H::InRange(const Transform& item, const Transform& target) const {
 bool DragItem_H::FindTarget(Transform*& target, int& index) {
   Transform& item = Carried();
   std::span<Ref<TransformTargetDrop>> list = Targets();
+  const bool inZone = zoneDrop && trfDrop && InRange(item, *trfDrop);
+  if (zoneDrop && !inZone) return false;
   for (size_t i = 0; i < list.size(); ++i) {
     const Ref<TransformTargetDrop>& slot = list[i];
-    if (!slot || slot->HasItem() || !InRange(item, slot->transform())) continue;
+    if (!slot || slot->HasItem() || (!inZone && !InRange(item, slot->transform())) || !Accepts(slot->transform()))
+      continue;
     target = &slot->transform();
     index = static_cast<int>(i);
     return true;
   }
-  if (list.empty() && trfDrop && InRange(item, *trfDrop)) {
+  if (list.empty() && !zoneDrop && trfDrop && InRange(item, *trfDrop) && Accepts(*trfDrop)) {
     target = trfDrop.get();
     index = -1;
     return true;
@@ -123,10 +155,17 @@ void DragItem_H::Place(Transform& target, int index) {
   placedOn_ = &target;
   if (index >= 0) Targets()[static_cast<size_t>(index)]->SetHasItem();
   if (render) render->SetSortingOrder(LayerDrop);
-  Tween(Carried()).LocalMove(isNewCheck ? target.localPosition() : target.position(), kMoveSeconds);
+  Tween(Carried()).LocalMove(PlacePoint(target), placeSeconds).OnComplete([this] {
+    if (consume == DragConsume::ColliderOnArrival && col) col->SetEnabled(false);
+    OnSettled();
+  });
   Consume();
   if (reportDone) Done();
   OnPlaced(target, index);
+}
+
+Vec3 DragItem_H::PlacePoint(const Transform& target) const {
+  return isNewCheck ? target.localPosition() : target.position();
 }
 
 void DragItem_H::Consume() {
@@ -137,6 +176,8 @@ void DragItem_H::Consume() {
       break;
     case DragConsume::Collider:
       if (col) col->SetEnabled(false);
+      break;
+    case DragConsume::ColliderOnArrival:  // when the placing move ends
       break;
     case DragConsume::Object:
       Carried().gameObject().SetActive(false);
