@@ -54,6 +54,7 @@ bool GameLoop::RunFrame() {
   std::int64_t now = clock_.NowNanoseconds();
   int due = steps_.Advance(now - last_);
   last_ = now;
+  if (due > 1) AppEvents::steps(due);
   for (int i = 0; i < due && !quitting_; ++i) {
     if (beforeStep) beforeStep();
     engine_.Step();

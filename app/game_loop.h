@@ -2,7 +2,9 @@
 // The app's frame loop. Each frame it polls the window's events once, runs as many fixed logic
 // steps of 1/60 s as real time asks for, draws only when something visible changed, and sleeps
 // until the next step is due instead of spinning. A minimised window stops the stepping and
-// raises the pause callback. The playtest driver reuses it headless with its own clock.
+// raises the pause callback. When it runs several steps for one frame's events, it says so
+// (AppEvents::steps), so that the pointer's motion is shared out over them. The playtest driver
+// reuses it headless with its own clock.
 #include <cstdint>
 #include <functional>
 

@@ -16,6 +16,10 @@ struct AppEvents {
   // The frame's window and input events, once a frame before its logic steps. Dropped while
   // the engine is suspended.
   static inline Signal<const platform::EventList&> input;
+  // How many logic steps the loop runs for the events just raised through `input` (raised after
+  // it, before the first of them). When the loop falls behind the display it runs several, and
+  // the input system shares the frame's pointer motion out over them.
+  static inline Signal<int> steps;
 };
 
 }  // namespace oj

@@ -35,12 +35,17 @@ bool HasRunningHandler(const GameObject& o) {
 }  // namespace
 
 Input::Input(Engine& engine)
-    : engine_(engine), feed_(AppEvents::input.Connect([this](const platform::EventList& events) { Feed(events); })) {
+    : engine_(engine),
+      feed_(AppEvents::input.Connect([this](const platform::EventList& events) { Feed(events); })),
+      spread_(AppEvents::steps.Connect([this](int steps) { SpreadOver(steps); })) {
   // Scratch surfaces poll pointer 0 from here.
   SetScratchPointerReader(ScratchPointerOf);
 }
 
-Input::~Input() { AppEvents::input.Disconnect(feed_); }
+Input::~Input() {
+  AppEvents::input.Disconnect(feed_);
+  AppEvents::steps.Disconnect(spread_);
+}
 
 Input& Input::Current() { return Engine::Current().system<Input>(); }
 
@@ -52,6 +57,7 @@ void Input::Inject(const platform::Event& event) {
   if (engine_.suspended()) {
     // Whatever happens meanwhile is not the game's; anything still held is let go on resuming.
     queue_.clear();
+    slices_.clear();
     if (hold_.pointer >= 0 || mouseHeld_ || !touches_.empty() || !keysHeld_.empty()) suspendedWhileHeld_ = true;
     return;
   }
@@ -64,6 +70,36 @@ void Input::InjectPointer(platform::EventKind kind, Vec2 screen, int pointer) {
   e.x = screen.x;
   e.y = screen.y;
   Inject(e);
+}
+
+void Input::SpreadOver(int steps) {
+  // Slices left from an earlier spread go first, whole.
+  std::vector<platform::Event> waiting;
+  for (const auto& slice : slices_) waiting.insert(waiting.end(), slice.begin(), slice.end());
+  queue_.insert(queue_.begin(), waiting.begin(), waiting.end());
+  slices_.clear();
+  auto rest = std::find_if(queue_.begin(), queue_.end(),
+                           [](const platform::Event& e) { return e.kind != EventKind::PointerMove; });
+  if (steps < 2 || rest == queue_.begin()) return;  // nothing moves before the next press or release
+  slices_.resize(static_cast<size_t>(steps));
+  // Each pointer goes from where it is now to where its last move of the batch takes it.
+  std::vector<int> pointers;
+  for (auto it = queue_.begin(); it != rest; ++it)
+    if (std::find(pointers.begin(), pointers.end(), it->pointer) == pointers.end()) pointers.push_back(it->pointer);
+  for (int pointer : pointers) {
+    auto last = std::find_if(std::make_reverse_iterator(rest), queue_.rend(),
+                             [pointer](const platform::Event& e) { return e.pointer == pointer; });
+    const Vec2 from = PositionOf(pointer), to{last->x, last->y};
+    for (int i = 1; i <= steps; ++i) {
+      platform::Event e = *last;
+      const Vec2 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
+      e.x = at.x;
+      e.y = at.y;
+      slices_[static_cast<size_t>(i - 1)].push_back(e);
+    }
+  }
+  slices_.back().insert(slices_.back().end(), rest, queue_.end());
+  queue_.clear();
 }
 
 Vec2 Input::Clamp(Vec2 screen) const {
@@ -101,8 +137,15 @@ void Input::OnInput() {
     suspendedWhileHeld_ = false;
     ReleaseEverything();
   }
-  auto events = std::move(queue_);
-  queue_.clear();
+  std::vector<platform::Event> events;
+  if (!slices_.empty()) {
+    events = std::move(slices_.front());
+    slices_.erase(slices_.begin());
+  }
+  if (slices_.empty()) {
+    events.insert(events.end(), queue_.begin(), queue_.end());
+    queue_.clear();
+  }
   for (const platform::Event& e : events) Process(e);
 
   if (hold_.pointer >= 0 && !hold_.fresh) {

@@ -12,6 +12,10 @@
 //   finger never takes the hold over; losing focus releases it.
 // - Drag goes to the holder on every later frame while held, moved or not; release when it lifts.
 // - Positions are clamped to the camera's viewport.
+// - When the frame loop runs several steps for one frame's events (AppEvents::steps), the
+//   pointer motion that opens the batch is spread evenly over those steps, and whatever follows
+//   it (a release, a press, keys) comes in the last one. No step then sees a moving finger stand
+//   still, so the last drag before a release still has the finger's speed.
 //
 // While the engine is suspended every event is dropped; a hold that was on when the engine was
 // suspended is released when it resumes, since the pointer may have lifted meanwhile.
@@ -51,6 +55,8 @@ class Input : public System {
   // One event as if from the platform.
   void Inject(const platform::Event& event);
   void InjectPointer(platform::EventKind kind, Vec2 screen, int pointer = 0);
+  // Shares the events waiting for the next step out over the next `steps` steps (see above).
+  void SpreadOver(int steps);
 
   // Pointer 0 (the mouse) this frame. Every press shows: a press and release within one frame
   // reads as down, held and up.
@@ -120,7 +126,9 @@ class Input : public System {
 
   Engine& engine_;
   ConnectionId feed_;
+  ConnectionId spread_;
   std::vector<platform::Event> queue_;
+  std::vector<std::vector<platform::Event>> slices_;  // one a step, the next first, from SpreadOver
   bool suspendedWhileHeld_ = false;
 
   bool mouseHeld_ = false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -9,6 +10,9 @@
 
 #include "engine/core/app_events.h"
 #include "engine/core/prefs.h"
+#include "engine/input/input.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/render/camera.h"
 #include "tests/support/engine_fixture.h"
 
 namespace oj {
@@ -42,7 +46,12 @@ class FakeWindow final : public platform::Window {
   }
   void SetSize(int, int) override {}
 
-  void At(int poll, platform::EventKind kind) { queued[poll].push_back(platform::Event{kind}); }
+  void At(int poll, platform::EventKind kind, float x = 0, float y = 0) {
+    platform::Event e{kind};
+    e.x = x;
+    e.y = y;
+    queued[poll].push_back(e);
+  }
 
   int polls = 0;
   std::map<int, platform::EventList> queued;
@@ -56,6 +65,16 @@ class Painter : public Behaviour {
     if (painting) Engine::Current().MarkVisualChange();
   }
   bool painting = false;
+};
+
+// Notes the pointer's world x at every drag, and the release.
+class DragNotes : public Behaviour, public PointerHandler {
+  DESCRIBE(DragNotes, Behaviour)
+ public:
+  void OnPointerDrag(const PointerEvent& e) override { xs.push_back(e.world.x); }
+  void OnPointerUp(const PointerEvent& /*e*/) override { released = true; }
+  std::vector<float> xs;
+  bool released = false;
 };
 
 class GameLoopTest : public test::EngineTest {
@@ -110,6 +129,32 @@ TEST_F(GameLoopTest, SlowDrawingKeepsLogicOnRealTime) {
   clock_.now += 10 * kSecond;
   Loop().RunFrame();
   EXPECT_EQ(engine().time().frame - frame, static_cast<std::uint64_t>(FixedStepClock::kMaxStepsPerFrame));
+}
+
+TEST_F(GameLoopTest, AFingerMovingOnEveryFrameDragsOnEveryStepWhenDrawingIsSlow) {
+  Make("camera")->AddComponent<Camera>();
+  GameObject* item = Make("item");
+  item->AddComponent<BoxCollider2D>()->size = {20, 20};
+  auto* notes = item->AddComponent<DragNotes>();
+  engine().system<Input>();
+  auto* painter = Make("painter")->AddComponent<Painter>();
+  painter->painting = true;
+  // Each draw takes 40 ms, so most frames run two or three steps for one poll's events.
+  loop_ = std::make_unique<GameLoop>(engine(), window_, clock_, [this] {
+    ++draws_;
+    clock_.now += 40'000'000;
+  });
+  window_.At(2, platform::EventKind::PointerDown, 100, 480);
+  for (int poll = 3; poll <= 8; ++poll)
+    window_.At(poll, platform::EventKind::PointerMove, 100.0f + 30.0f * (poll - 2), 480);
+  window_.At(8, platform::EventKind::PointerUp, 280, 480);  // lifted in its last moving frame
+  RunFor(1.0);
+  ASSERT_TRUE(notes->released);
+  // The press frame's own later steps hold still; from the first move on, every step moves on.
+  auto moving = std::find_if(notes->xs.begin() + 1, notes->xs.end(), [&](float x) { return x > notes->xs.front(); });
+  ASSERT_NE(moving, notes->xs.end());
+  EXPECT_GT(notes->xs.end() - moving, 6) << "several steps for each of the six moving frames";
+  for (auto it = moving + 1; it != notes->xs.end(); ++it) EXPECT_GT(*it, *(it - 1)) << "a step that stood still";
 }
 
 TEST_F(GameLoopTest, MinimisedWindowPausesAndStopsStepping) {

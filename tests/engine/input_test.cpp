@@ -197,6 +197,32 @@ TEST_F(InputTest, PressesFollowAColliderReshapedRescaledAndReparented) {
   expect({{"taken out again and rescaled", {0, 1}, true}});
 }
 
+TEST_F(InputTest, OneFramesMotionSharedOverSeveralStepsMovesInEachAndReleasesInTheLast) {
+  Recorder* item = Item("item", {0, 0, 0}, {20, 20});
+  Frame(EventKind::PointerDown, {0, 0});
+  journal.clear();
+  Pointer(EventKind::PointerMove, {1.5f, 0});
+  Pointer(EventKind::PointerMove, {3, 0});
+  Pointer(EventKind::PointerUp, {3, 0});
+  input().SpreadOver(3);
+  for (float x : {1.0f, 2.0f}) {
+    Steps(1);
+    EXPECT_EQ(journal.back(), "item drag");
+    EXPECT_NEAR(item->last.world.x, x, 0.02f);
+  }
+  Steps(1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"item drag", "item drag", "item up", "item click"}));
+  EXPECT_NEAR(item->last.world.x, 3, 0.02f);
+
+  // A batch that opens with a press is not spread: the press comes at once.
+  Pointer(EventKind::PointerDown, {3, 0});
+  Pointer(EventKind::PointerMove, {4, 0});
+  input().SpreadOver(2);
+  Steps(1);
+  EXPECT_EQ(journal.back(), "item down");
+  EXPECT_TRUE(input().holding());
+}
+
 TEST_F(InputTest, ADisabledBehaviourHearsNothingMore) {
   Recorder* a = Item("item", {0, 0, 0});
   auto* b = a->gameObject().AddComponent<Recorder>();

@@ -119,13 +119,13 @@ TEST_F(TweenTest, SequenceTimingWithAppendJoinInsertIntervalsAndCallbacks) {
   std::vector<std::string> log;
   auto seq = NewSequence(*owner);
   seq.Append(owner->Tween(t()).MoveX(1, 0.5f).Ease(Ease::Linear))
-      .AppendCallback([&] { log.push_back("moved"); })
+      .AppendCallback([&] { log.emplace_back("moved"); })
       .AppendInterval(0.5f)
       .Append(owner->Tween(t()).MoveY(2, 0.5f).Ease(Ease::Linear))
       .Join(owner->Tween(t()).ScaleX(3, 0.5f).Ease(Ease::Linear))
       .Insert(0, owner->Tween(t()).MoveZ(4, 0.25f).Ease(Ease::Linear))
       .PrependInterval(0.5f)
-      .OnComplete([&] { log.push_back("done"); });
+      .OnComplete([&] { log.emplace_back("done"); });
   EXPECT_FLOAT_EQ(seq.Duration(), 2.0f);
   Steps(30);  // 0.5 s: only the leading interval has passed
   EXPECT_EQ(pos(), Vec3(0, 0, 0));
@@ -221,8 +221,8 @@ TEST_F(TweenTest, DelayRelativeSpeedBasedAndCallbacks) {
       .Relative()
       .Delay(0.5f)
       .Ease(Ease::Linear)
-      .OnStart([&] { log.push_back("start"); })
-      .OnComplete([&] { log.push_back("complete"); });
+      .OnStart([&] { log.emplace_back("start"); })
+      .OnComplete([&] { log.emplace_back("complete"); });
   Steps(29);
   EXPECT_EQ(pos().x, 1);
   EXPECT_TRUE(log.empty()) << "nothing happens during the delay";
@@ -256,6 +256,12 @@ TEST_F(TweenTest, RotationShortestAndFullJumpShakeAndCamera) {
   EXPECT_NEAR(pos().y, 2, 1e-3) << "top of the first hop";
   EXPECT_NEAR(pos().x, 1, 1e-3);
   Steps(45);
+  EXPECT_EQ(pos(), Vec3(4, 0, 0));
+  t().SetPosition({0, 0, 0});
+  owner->Tween(t()).Jump({4, 0, 0}, -1, 1, 1).Ease(Ease::Linear);
+  Steps(30);
+  EXPECT_NEAR(pos().y, -1, 1e-3) << "a negative power bends the arc downwards";
+  Steps(30);
   EXPECT_EQ(pos(), Vec3(4, 0, 0));
 
   auto shake = owner->Tween(t()).ShakePosition(0.5f, {0.3f, 0.3f, 0});

@@ -1,6 +1,7 @@
 // The level families: the drag item's hit tests and targets, the touch tool's gate, the scratch
 // tool's finish at release, the mask painter's disc and bounds, the tracker and the published
 // phase controller.
+#include "engine/physics/collider_2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scratch/scratch_shape.h"
@@ -230,6 +231,95 @@ children:
   EXPECT_NEAR(root.Find("item")->transform().localScale().x, 1, 1e-3);
 }
 
+// With ColliderOnArrival the collider goes off only once the placing move (`placeSeconds`) has
+// ended, and until then the placed item can be taken again.
+TEST_F(FamiliesTest, DragItemColliderGoesOffOnArrival) {
+  GameObject& root = Load(R"(
+name: root
+children:
+  - {name: spot, at: [0, 4]}
+  - name: part
+    at: [-3, -5]
+    BoxCollider2D: {size: [1, 1]}
+    TouchSpriteRenderer: {}
+    DragItem_H: {touch: part, col: part, trfDrop: spot, consume: ColliderOnArrival, placeSeconds: 0.3}
+  - name: other
+    at: [3, -5]
+    BoxCollider2D: {size: [1, 1]}
+    TouchSpriteRenderer: {}
+    DragItem_H: {touch: other, col: other, trfDrop: spot, consume: ColliderOnArrival, placeSeconds: 0.3}
+)");
+  auto* part = Get<DragItem_H>(root, "part");
+  auto* col = Get<Collider2D>(root, "part");
+  Count(part);
+  DropExactly(root, "part", {-3, -5}, {0.4f, 3.6f});
+  EXPECT_TRUE(part->placed());
+  EXPECT_TRUE(Reported(part));
+  Seconds(0.25f);
+  EXPECT_TRUE(col->enabled()) << "still moving onto the target";
+  EXPECT_TRUE(Get<TouchSpriteRenderer>(root, "part")->enabled()) << "the touch source is never consumed";
+  EXPECT_GT(glm::length(Vec2(At(root, "part")) - Vec2(0, 4)), 0.001f);
+  Seconds(0.1f);
+  EXPECT_FALSE(col->enabled());
+  EXPECT_NEAR(At(root, "part").x, 0, 1e-4);
+  EXPECT_NEAR(At(root, "part").y, 4, 1e-4);
+
+  auto* other = Get<DragItem_H>(root, "other");
+  DropExactly(root, "other", {3, -5}, {0, 4});
+  Seconds(0.1f);
+  Get<TouchSpriteRenderer>(root, "other")->eventOnMouseDown.Raise();
+  EXPECT_TRUE(other->held()) << "taken again while it moves";
+  Release(root, "other");
+}
+
+// A member with its own gate on the target and its own resting point, that hears when the
+// placing move has ended.
+class GatedRestingItem : public DragItem_H {
+ public:
+  DESCRIBE(GatedRestingItem, DragItem_H)
+
+  bool open = false;
+  Ref<Transform> rest;
+  int settled = 0;
+
+ protected:
+  bool Accepts(const Transform& /*target*/) const override { return open; }
+  Vec3 PlacePoint(const Transform& /*target*/) const override { return rest->position(); }
+  void OnSettled() override { ++settled; }
+};
+
+// A target in range that does not accept the item now is a miss; once it does, the item moves
+// over `placeSeconds` to where the member rests it, and the member hears when it gets there.
+TEST_F(FamiliesTest, DragItemHooksGateTheTargetAndPlaceTheItem) {
+  GameObject& root = Load(R"(
+name: root
+children:
+  - {name: spot, at: [2, 2]}
+  - {name: rest, at: [3, 4]}
+  - name: toy
+    at: [-3, -5]
+    BoxCollider2D: {size: [1, 1]}
+    TouchSpriteRenderer: {}
+    GatedRestingItem: {touch: toy, trfDrop: spot, placeSeconds: 0.5}
+)");
+  auto* toy = Get<GatedRestingItem>(root, "toy");
+  toy->rest = &root.Find("rest")->transform();
+  DropExactly(root, "toy", {-3, -5}, {2, 2});
+  EXPECT_FALSE(toy->placed()) << "the target does not take it yet";
+  Seconds(0.3f);
+  EXPECT_NEAR(At(root, "toy").x, -3, 1e-3) << "home again";
+
+  toy->open = true;
+  DropExactly(root, "toy", {-3, -5}, {2, 2});
+  EXPECT_TRUE(toy->placed());
+  Seconds(0.3f);
+  EXPECT_EQ(toy->settled, 0) << "still on its way after 0.3 s";
+  Seconds(0.3f);
+  EXPECT_EQ(toy->settled, 1);
+  EXPECT_NEAR(At(root, "toy").x, 3, 1e-3);
+  EXPECT_NEAR(At(root, "toy").y, 4, 1e-3);
+}
+
 class ToolTest : public FamiliesTest {
  protected:
   GameObject& LoadTool(const std::string& tool) {
@@ -441,6 +531,40 @@ TEST_F(FamiliesTest, TrackerEndsWhenItsListEmpties) {
   Steps(1);
   empty->RemoveItem(a);
   EXPECT_TRUE(Reported(empty));
+}
+
+class PayOffTracker : public Tracker {
+ public:
+  DESCRIBE(PayOffTracker, Tracker)
+  void DoneLevel() override {
+    Tracker::DoneLevel();
+    ++payOffs;
+  }
+  int payOffs = 0;
+};
+
+// A member's pay-off follows the report whichever way it comes: at once, or by the call by name a
+// second of game time later, which waits while the game's clock stands still.
+TEST_F(FamiliesTest, TrackerReportsThroughTheMembersDoneLevel) {
+  auto* a = Make("a")->AddComponent<ItemGame>();
+  auto* now = Make("now")->AddComponent<PayOffTracker>();
+  auto* later = Make("later")->AddComponent<PayOffTracker>();
+  later->ending = TrackerEnding::EffectThenDoneLevel;
+  Count(now);
+  Count(later);
+  Steps(1);
+  now->RemoveItem(a);
+  EXPECT_EQ(now->payOffs, 1);
+  EXPECT_TRUE(Reported(now));
+
+  later->RemoveItem(a);
+  engine().SetTimeScale(0);
+  Seconds(2);
+  EXPECT_EQ(later->payOffs, 0) << "game time stood still";
+  engine().SetTimeScale(1);
+  Seconds(1.05f);
+  EXPECT_EQ(later->payOffs, 1);
+  EXPECT_TRUE(Reported(later));
 }
 
 class TestPanels : public PhasePanels<TestPanels> {

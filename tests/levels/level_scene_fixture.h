@@ -3,6 +3,7 @@
 // level's camera: for checking what a walkthrough cannot show (wrong moves, thresholds, order).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -59,6 +60,12 @@ class LevelSceneTest : public PlayTest {
   bool Active(const std::string& path) { return Object(path)->activeSelf(); }
   // Its touch source still takes presses.
   bool Live(const std::string& path) { return Touch(path)->enabled(); }
+  // The counted item has reported and is off the level's list.
+  bool Counted(const std::string& path) {
+    const CountedItem* item = Get<CountedItem>(path);
+    return std::none_of(level->itemGames.begin(), level->itemGames.end(),
+                        [item](const Ref<CountedItem>& r) { return r.get() == item; });
+  }
 
   void Tap(const std::string& path) {
     Pointer(platform::EventKind::PointerDown, At(path), 2);

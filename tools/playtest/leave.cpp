@@ -183,8 +183,9 @@ int Leave(const Options& o) {
       WaitForLevel(h, name);
       Player player(h, PlayerOptionsFor(o));
       Leaver leaver(h, player, name);
-      // The special levels have no card to come back by while they are locked; they restart.
-      const bool home = !IsSpecialScene(name);
+      // The special levels have no card to come back by while they are locked, nor has a level
+      // beyond a gap in the numbers; they restart.
+      const bool home = !IsSpecialScene(name) && UncountedLevel(name) == 0;
       std::mt19937 random(static_cast<unsigned>(o.seed) ^ static_cast<unsigned>(std::hash<std::string>{}(name)));
 
       // The counts each way in gives a level that was never touched.

@@ -1,6 +1,7 @@
 #include "tools/playtest/level_run.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/content/scenes.h"
 #include "engine/core/log.h"
@@ -33,7 +34,17 @@ std::string ItemsLeftText() {
   return std::to_string(lc->GetCountItem()) + " counted items left" + names;
 }
 
+int UncountedLevel(const std::string& scene) {
+  int n = 0;
+  if (scene.rfind("Level", 0) != 0 || std::sscanf(scene.c_str() + 5, "%d", &n) != 1) return 0;
+  return n > static_cast<int>(Scenes::LevelScenes().size()) && Scenes::Exists(scene) ? n : 0;
+}
+
 void WaitForLevel(Harness& h, const std::string& scene) {
+  // The game opens the level it chose in place of one beyond a gap; the level-choosing tool's
+  // load then takes it to the one asked for, as a developer would.
+  const int uncounted = UncountedLevel(scene);
+  bool hopped = false;
   for (int i = 0; i < kOpenTimeout * kFramesPerSecond; ++i) {
     LevelControl* lc = LevelControl::Instance.get();
     LevelManager* lm = LevelManager::Instance.get();
@@ -45,9 +56,13 @@ void WaitForLevel(Harness& h, const std::string& scene) {
     GameManager* gm = GameManager::Instance.get();
     Popup_Splash* splash = Popup_Splash::Instance.get();
     bool starting = (gm && !gm->splashDone()) || (splash && splash->gameObject().activeInHierarchy());
-    if (lc && h.engine().activeScene().name() == scene && lc->isActiveAndEnabled() && (!lm || !lm->PendingGame) &&
-        (!gc || gc->isGamePlay) && !loading && !starting)
-      return;
+    const bool ready =
+        lc && lc->isActiveAndEnabled() && (!lm || !lm->PendingGame) && (!gc || gc->isGamePlay) && !loading && !starting;
+    if (ready && h.engine().activeScene().name() == scene) return;
+    if (ready && uncounted && !hopped && loader) {
+      loader->LoadLevelTest(uncounted);
+      hopped = true;
+    }
     h.Frame();
   }
   LevelManager* lm = LevelManager::Instance.get();

@@ -17,7 +17,11 @@ namespace oj::playtest {
 // 11); 10 s leaves room for a slower ending without letting a level that will never end run on.
 inline constexpr float kEndSeconds = 10;
 
-// Waits until the level scene is open and playable; throws StepFailed when it never is.
+// The number of a level scene that the game's own choice cannot reach yet because a number below
+// it has no level (the counts stop at the first gap), or 0.
+int UncountedLevel(const std::string& scene);
+// Waits until the level scene is open and playable; throws StepFailed when it never is. A level
+// beyond a gap is reached from the one the game opens by the level-choosing tool's load.
 void WaitForLevel(Harness& h, const std::string& scene);
 // "2 counted items left: shelf/cup, shelf/plate", for a failure.
 std::string ItemsLeftText();

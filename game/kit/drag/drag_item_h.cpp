@@ -75,7 +75,8 @@ Transform& DragItem_H::Carried() { return touch ? touch->myTransform() : transfo
 Vec3 DragItem_H::PointerWorld() const { return level_link::ScreenToWorld(pointerScreen_); }
 
 void DragItem_H::OnDown() {
-  if (placed_ || !CanPick()) return;
+  // An item whose collider goes off on arrival can still be taken while it moves onto its target.
+  if ((placed_ && consume != DragConsume::ColliderOnArrival) || !CanPick()) return;
   held_ = true;
   Transform& t = Carried();
   Tween(t).Scale(carry::kLiftScale, pressSeconds);
@@ -107,6 +108,10 @@ void DragItem_H::OnUp() {
   if (clipPut || pickFallback) level_link::PlayPut(clipPut);
   // A zone member without its zone has nothing to test: the item stays where it was let go.
   if (zoneDrop && !trfDrop) return;
+  TestRelease();
+}
+
+void DragItem_H::TestRelease() {
   Transform* target = nullptr;
   int index = -1;
   if (FindTarget(target, index)) {
@@ -131,12 +136,13 @@ bool DragItem_H::FindTarget(Transform*& target, int& index) {
   if (zoneDrop && !inZone) return false;
   for (size_t i = 0; i < list.size(); ++i) {
     const Ref<TransformTargetDrop>& slot = list[i];
-    if (!slot || slot->HasItem() || (!inZone && !InRange(item, slot->transform()))) continue;
+    if (!slot || slot->HasItem() || (!inZone && !InRange(item, slot->transform())) || !Accepts(slot->transform()))
+      continue;
     target = &slot->transform();
     index = static_cast<int>(i);
     return true;
   }
-  if (list.empty() && !zoneDrop && trfDrop && InRange(item, *trfDrop)) {
+  if (list.empty() && !zoneDrop && trfDrop && InRange(item, *trfDrop) && Accepts(*trfDrop)) {
     target = trfDrop.get();
     index = -1;
     return true;
@@ -149,10 +155,17 @@ void DragItem_H::Place(Transform& target, int index) {
   placedOn_ = &target;
   if (index >= 0) Targets()[static_cast<size_t>(index)]->SetHasItem();
   if (render) render->SetSortingOrder(LayerDrop);
-  Tween(Carried()).LocalMove(isNewCheck ? target.localPosition() : target.position(), kMoveSeconds);
+  Tween(Carried()).LocalMove(PlacePoint(target), placeSeconds).OnComplete([this] {
+    if (consume == DragConsume::ColliderOnArrival && col) col->SetEnabled(false);
+    OnSettled();
+  });
   Consume();
   if (reportDone) Done();
   OnPlaced(target, index);
+}
+
+Vec3 DragItem_H::PlacePoint(const Transform& target) const {
+  return isNewCheck ? target.localPosition() : target.position();
 }
 
 void DragItem_H::Consume() {
@@ -163,6 +176,8 @@ void DragItem_H::Consume() {
       break;
     case DragConsume::Collider:
       if (col) col->SetEnabled(false);
+      break;
+    case DragConsume::ColliderOnArrival:  // when the placing move ends
       break;
     case DragConsume::Object:
       Carried().gameObject().SetActive(false);

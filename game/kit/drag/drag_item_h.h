@@ -11,9 +11,11 @@
 //            x and y, and on z towards 0 unless `keepZ`
 //   release  shrinks back over `pressSeconds`, plays `clipPut` (else the random put sound), tests
 //            the targets in list order, skipping those that hold an item: the first in range
-//            takes it
-//   hit      takes `LayerDrop`, moves over 0.2 s to the target (its world position, or its local
-//            one with `isNewCheck`), is consumed as `consume` says and, when `reportDone`, counts
+//            takes it (a member with a test of another kind overrides TestRelease)
+//   hit      takes `LayerDrop`, moves over `placeSeconds` to the target (its world position, or its
+//            local one with `isNewCheck`), is consumed as `consume` says and, when `reportDone`,
+//            counts; with ColliderOnArrival the collider goes off only once the move has ended, and
+//            until then the item may be picked up again
 //   miss     turns back to its start angle over 0.2 s, restores its start order and goes home
 //            over 0.2 s, unless `miss` is StayWhereReleased
 //
@@ -42,16 +44,17 @@ class Collider2D;
 
 OJ_ENUM(DragHitShape, Box, Round)
 OJ_ENUM(DragMiss, GoHome, StayWhereReleased)
-OJ_ENUM(DragConsume, Touch, Collider, Object, Nothing)
+OJ_ENUM(DragConsume, Touch, Collider, ColliderOnArrival, Object, Nothing)
 
 class DragItem_H : public ItemGame, public PointerHandler {
  public:
   DESCRIBE(DragItem_H, ItemGame,
            Optional(touch, render, col, clipPick, clipPut, LayerDrag, LayerDrop, trfDrop, trfDrops, distanceX,
                     distanceY, distance, hitShape, miss, consume, isNewCheck, lifted, keepZ, takeDepth, itemLayer,
-                    pickFallback, localRotation, localHitTest, reportDone, ignoreWhileFrozen, pressSeconds, zoneDrop))
+                    pickFallback, localRotation, localHitTest, reportDone, ignoreWhileFrozen, pressSeconds, zoneDrop,
+                    placeSeconds))
 
-  static constexpr float kMoveSeconds = 0.2f;  // straightening, placing, turning back, going home
+  static constexpr float kMoveSeconds = 0.2f;  // straightening, turning back, going home
   static constexpr Vec3 kLift{0, 1, 0};        // the lifted variant's rise above the pointer
   static constexpr const char* kItemLayer = "Item";
 
@@ -67,7 +70,7 @@ class DragItem_H : public ItemGame, public PointerHandler {
 
   Ref<TouchSpriteRenderer> touch;  // the touch source; none: the item's own collider takes the pointer
   Ref<SpriteRenderer> render;      // the sprite whose order (and layer) change
-  Ref<Collider2D> col;             // switched off when placed, with consume Collider
+  Ref<Collider2D> col;             // switched off when placed, with consume Collider or ColliderOnArrival
   std::shared_ptr<AudioClip> clipPick;
   std::shared_ptr<AudioClip> clipPut;
   int LayerDrag = 0;                               // sorting order while held
@@ -92,6 +95,8 @@ class DragItem_H : public ItemGame, public PointerHandler {
   bool ignoreWhileFrozen = true;  // pointer members: no input while play is frozen or a dialog is open
   float pressSeconds = 0.1f;      // scale up on press and back on release
   bool zoneDrop = false;          // test against trfDrop as a zone; a hit takes the first free target
+  // The move onto the target after a hit, seconds.
+  float placeSeconds = kMoveSeconds;
 
   Vec3 posBegin{0, 0, 0};  // home, local, taken at start
   float rotateBegin = 0;   // degrees in [0, 360), taken at start
@@ -106,12 +111,22 @@ class DragItem_H : public ItemGame, public PointerHandler {
   virtual void OnDown();
   virtual void OnDrag();
   virtual void OnUp();
+  // What a release decides once the item has shrunk back and made its sound: by default the
+  // target test, then the hit or the miss.
+  virtual void TestRelease();
   // After a hit has placed the item on `target` (index into the target list, -1 for trfDrop).
   virtual void OnPlaced(Transform& /*target*/, int /*index*/) {}
   // After a miss.
   virtual void OnMissed() {}
   // Whether a press may pick the item up now (a member's own gate).
   virtual bool CanPick() const { return true; }
+  // Whether a target in range may take the item now (a member's gate on the target).
+  virtual bool Accepts(const Transform& /*target*/) const { return true; }
+  // Where the placing move ends, in the carried object's parent: the target's world position,
+  // or its local one with `isNewCheck`; a member that rests its item elsewhere overrides it.
+  virtual Vec3 PlacePoint(const Transform& target) const;
+  // When the placing move has ended.
+  virtual void OnSettled() {}
   // The targets, in the order they are tried; members that keep their own list override.
   virtual std::span<Ref<TransformTargetDrop>> Targets() { return trfDrops; }
   // Takes the placed item out of play, as `consume` says; members with their own way override.

@@ -1,5 +1,6 @@
 #pragma once
-// A drop slot that remembers being taken. Nothing frees a slot again during the level.
+// A drop slot that remembers being taken. Nothing frees a slot again during the level. A slot
+// that shows something of its own when taken overrides SetHasItem and calls this one.
 #include "engine/core/behaviour.h"
 
 namespace oj {
@@ -9,7 +10,7 @@ class TransformTargetDrop : public Behaviour {
   DESCRIBE(TransformTargetDrop, Behaviour)
 
   bool HasItem() const { return hasItem; }
-  void SetHasItem() { hasItem = true; }
+  virtual void SetHasItem() { hasItem = true; }
   // The sorting order of the slot's own sprite, read at each call (0 without one): a placed
   // item takes it.
   int LayerDrop() const;

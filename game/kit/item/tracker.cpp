@@ -10,7 +10,7 @@ void Tracker::RemoveItem(ItemGame* item) {
   ended_ = true;
   OnEmptied();
   if (ending == TrackerEnding::AtOnce) {
-    Done();
+    DoneLevel();
     return;
   }
   if (effect) effect->gameObject().SetActive(true);

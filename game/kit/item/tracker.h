@@ -20,7 +20,8 @@ class Tracker : public ItemGame {
 
   // An item of the list is finished.
   void RemoveItem(ItemGame* item);
-  void DoneLevel() { Done(); }
+  // The report; a member adds its own pay-off after it (and so does a call by name).
+  virtual void DoneLevel() { Done(); }
   bool ended() const { return ended_; }
 
   std::vector<Ref<ItemGame>> itemGames;  // the items still to report
