@@ -180,22 +180,30 @@ void Animator::Sample(float at) {
         if (t.gameObject().activeSelf() != on) t.gameObject().SetActive(on);
         break;
       }
-      case ClipProperty::Sprite:
-        GraphicAccess::SpriteOf(*b.graphic)->set(*b.graphic, c.sprites.Evaluate(at));
+      case ClipProperty::Sprite: {
+        const auto* p = GraphicAccess::SpriteOf(*b.graphic);
+        auto sprite = c.sprites.Evaluate(at);
+        if (p->get(*b.graphic) != sprite) p->set(*b.graphic, sprite);
         break;
+      }
       case ClipProperty::Color: {
         auto v = c.values.Evaluate(at);
-        GraphicAccess::ColorOf(*b.graphic)->set(*b.graphic, Color{v[0], v[1], v[2], v[3]});
+        const auto* p = GraphicAccess::ColorOf(*b.graphic);
+        const Color colour{v[0], v[1], v[2], v[3]};
+        if (p->get(*b.graphic) != colour) p->set(*b.graphic, colour);
         break;
       }
       case ClipProperty::Alpha: {
         const auto* p = GraphicAccess::ColorOf(*b.graphic);
-        p->set(*b.graphic, p->get(*b.graphic).WithAlpha(c.values.Evaluate(at)[0]));
+        const Color now = p->get(*b.graphic);
+        const Color colour = now.WithAlpha(c.values.Evaluate(at)[0]);
+        if (now != colour) p->set(*b.graphic, colour);
         break;
       }
     }
   }
-  engine().MarkVisualChange();
+  // Each setter asks for a redraw when it changes what is drawn; a pose held between keys (a cue
+  // resting between its knocks) changes nothing, and the screen may stay as it is.
 }
 
 void Animator::FireEvents(double from, double to) {

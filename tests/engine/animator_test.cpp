@@ -191,5 +191,17 @@ TEST_F(AnimatorTest, MissingChildAndUnknownStateAreLogged) {
   EXPECT_EQ(o->GetComponent<PopupScript>()->closed, 1) << "events still fire";
 }
 
+// A looping cue that rests between its knocks asks for no redraw while it rests, so a still
+// screen stays undrawn; the knock itself does.
+TEST_F(AnimatorTest, APoseHeldBetweenKeysAsksForNoRedraw) {
+  LoadObject(engine().activeScene(), ParseYaml("{name: cue, Animator: {controller: tap-me}}", "cue.yaml"), folder);
+  Steps(6);  // about 0.1 s into the rest before the first knock
+  const std::uint64_t resting = engine().visualVersion();
+  Steps(40);  // the rest lasts until 1 s
+  EXPECT_EQ(engine().visualVersion(), resting) << "a held pose redrew the screen";
+  Steps(15);  // into the knock
+  EXPECT_GT(engine().visualVersion(), resting) << "the knock itself must be drawn";
+}
+
 }  // namespace
 }  // namespace oj
