@@ -7,11 +7,20 @@
 
 namespace oj {
 
-void DragItem_H::Start() {
+void DragItem_H::BakeRest() {
   Transform& t = Carried();
   posBegin = t.localPosition();
-  rotateBegin = NormalizeDegrees(ZDegrees(localRotation ? t.localRotation() : t.rotation()));
+  rotateBegin = NormalizeDegrees(ZDegrees(t.localRotation()));
   if (render) resetLayerDrop = render->sortingOrder;
+}
+
+void DragItem_H::Start() {
+  if (!bakedRest) {
+    Transform& t = Carried();
+    posBegin = t.localPosition();
+    rotateBegin = NormalizeDegrees(ZDegrees(localRotation ? t.localRotation() : t.rotation()));
+    if (render) resetLayerDrop = render->sortingOrder;
+  }
   if (touch) {
     touch->eventOnMouseDown.Connect(this, [this] {
       pointerScreen_ = touch->pointerScreen();

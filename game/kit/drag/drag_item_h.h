@@ -52,7 +52,7 @@ class DragItem_H : public ItemGame, public PointerHandler {
            Optional(touch, render, col, clipPick, clipPut, LayerDrag, LayerDrop, trfDrop, trfDrops, distanceX,
                     distanceY, distance, hitShape, miss, consume, isNewCheck, lifted, keepZ, takeDepth, itemLayer,
                     pickFallback, localRotation, localHitTest, reportDone, ignoreWhileFrozen, pressSeconds, zoneDrop,
-                    placeSeconds))
+                    placeSeconds, bakedRest, posBegin, rotateBegin, resetLayerDrop))
 
   static constexpr float kMoveSeconds = 0.2f;  // straightening, turning back, going home
   static constexpr Vec3 kLift{0, 1, 0};        // the lifted variant's rise above the pointer
@@ -98,9 +98,16 @@ class DragItem_H : public ItemGame, public PointerHandler {
   // The move onto the target after a hit, seconds.
   float placeSeconds = kMoveSeconds;
 
-  Vec3 posBegin{0, 0, 0};  // home, local, taken at start
-  float rotateBegin = 0;   // degrees in [0, 360), taken at start
-  int resetLayerDrop = 0;  // the sprite's order at start, restored on a miss
+  // The rest pose: taken at start, or, with `bakedRest`, stored with the scene (BakeRest fills
+  // it from the item's placement) and never taken at run time.
+  bool bakedRest = false;
+  Vec3 posBegin{0, 0, 0};  // home, local
+  float rotateBegin = 0;   // degrees in [0, 360)
+  int resetLayerDrop = 0;  // the sprite's order, restored on a miss
+
+  // Stores the rest pose from the carried object's placement: its local position, the z angle of
+  // its local rotation and the sprite's order.
+  void BakeRest();
 
  protected:
   void Start() override;
