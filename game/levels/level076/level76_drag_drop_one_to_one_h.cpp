@@ -18,8 +18,8 @@ class Level76_DragDropOneToOne_H : public DragItem_H {
     miss = DragMiss::StayWhereReleased;
   }
 
-  Ref<Transform> dropTarget;       // the item's one place
-  Ref<Level76_Box_H> trackFill;    // the hamper to report to
+  Ref<Transform> dropTarget;     // the item's one place
+  Ref<Level76_Box_H> trackFill;  // the hamper to report to
 
  protected:
   void Start() override {
