@@ -27,8 +27,8 @@ class Level069 : public ::testing::Test {
  protected:
   void SetUp() override {
     Resources::SetRoot(OJ_SOURCE_DIR);
-    harness = std::make_unique<playtest::Harness>(playtest::Options{}, "Level69",
-                                                  playtest::Harness::Start::ThroughTheGame);
+    harness =
+        std::make_unique<playtest::Harness>(playtest::Options{}, "Level69", playtest::Harness::Start::ThroughTheGame);
     playtest::WaitForLevel(*harness, "Level69");
     player = std::make_unique<playtest::Player>(*harness, playtest::PlayerOptions{});
   }

@@ -7,7 +7,6 @@
 
 namespace oj {
 
-
 class Level69_Lid_H : public DragItem_H {
  public:
   DESCRIBE(Level69_Lid_H, DragItem_H, Required(level69_Ribbon_H), Calls(CallStart))

@@ -61,7 +61,10 @@ void Level69_Ribbon_H::Reveal(const std::shared_ptr<Material>& material) {
   level_link::PlayClip(clipAction);
   material->SetFloat(kCutoff, 0);
   std::weak_ptr<Material> weak = material;
-  Tween(Accessor<float>{[weak] { auto m = weak.lock(); return m ? m->GetFloat(kCutoff) : 1.0f; },
+  Tween(Accessor<float>{[weak] {
+                          auto m = weak.lock();
+                          return m ? m->GetFloat(kCutoff) : 1.0f;
+                        },
                         [weak](float v) {
                           if (auto m = weak.lock()) m->SetFloat(kCutoff, v);
                         }})

@@ -8,9 +8,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
-#include "engine/physics/collider_2d.h"
 #include "game/kit/drag/drag_item_h.h"
 
 namespace oj {

@@ -10,7 +10,6 @@
 
 namespace oj {
 
-
 class Level69_TrackFillBox_H : public Behaviour {
  public:
   DESCRIBE(Level69_TrackFillBox_H, Behaviour, Required(lidBox), Optional(itemGames))
