@@ -527,7 +527,9 @@ int Mutate(const Options& o) {
       line += "validated";
     }
     const int half = refusedNow ? 0 : 1;
-    if (taken[half] < wanted[half] && i >= next[half]) {
+    // A level beyond a gap in the numbers is one the game cannot open yet, so its mutants are
+    // only validated; the next mutant of a level the game opens takes the play.
+    if (taken[half] < wanted[half] && i >= next[half] && UncountedLevel(scene) == 0) {
       ++taken[half];
       next[half] += static_cast<double>(o.mutations) / wanted[half];
       Outcome out = PlayApart(o, scene, refusedNow);
