@@ -1,6 +1,6 @@
-// Polishing the clock: the duster waits for the can, the can turns its nozzle away from the
-// middle, each tool finishes only at release past its threshold, and the can's finish hands the
-// foam to the duster whole.
+// Polishing the clock: the duster comes out and works only after the can, the can turns its
+// nozzle away from the middle, each tool finishes only at release past its threshold, and the
+// can's finish hands the foam to the duster whole.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -30,18 +30,23 @@ class Level053 : public test::LevelSceneTest {
   void Dust(float top = 5.4f, float bottom = 0.2f) { Sweep("tools/duster", -2.4f, 2.4f, top, bottom, kRowGap); }
 };
 
-TEST_F(Level053, TheDusterWaitsForTheCanAndEachToolForItsThreshold) {
-  EXPECT_EQ(Erased(), 1.0f);  // readied: nothing of the foam shows yet
-  EXPECT_NEAR(At("foam").x, -0.03f, 1e-4f);
-  EXPECT_NEAR(At("foam").y, 2.85f, 1e-4f);
+TEST_F(Level053, ADusterBroughtOutEarlyDustsNothingAndCostsALife) {
+  EXPECT_FALSE(Active("tools/duster"));  // it comes out once the can is put away
+  Object("tools/duster")->SetActive(true);
+  Steps(30);
   const Vec2 dusterHome = At("tools/duster");
-
-  // Dusting before the polish is on wipes nothing, costs a life, and the duster goes home.
   Dust();
   EXPECT_EQ(Erased(), 1.0f);
   EXPECT_TRUE(Live("tools/duster"));
   EXPECT_NEAR(At("tools/duster").x, dusterHome.x, 0.05f);
   EXPECT_EQ(wrongMoves, 1);
+}
+
+TEST_F(Level053, TheDusterComesOutOnceTheCanIsDoneAndEachToolStopsAtItsThreshold) {
+  EXPECT_EQ(Erased(), 1.0f);  // readied: nothing of the foam shows yet
+  EXPECT_NEAR(At("foam").x, -0.03f, 1e-4f);
+  EXPECT_NEAR(At("foam").y, 2.85f, 1e-4f);
+  EXPECT_FALSE(Active("tools/duster"));
 
   // Half the hood foamed is not enough: the can stays in play, the dust stays under the foam.
   Spray(4.3f, 2.6f);
@@ -63,6 +68,7 @@ TEST_F(Level053, TheDusterWaitsForTheCanAndEachToolForItsThreshold) {
   EXPECT_EQ(Foam()->offset, Vec3(0));
   EXPECT_EQ(Erased(), 0.0f);
   EXPECT_EQ(level->itemGames.size(), 1u);
+  EXPECT_TRUE(Active("tools/duster"));
 
   // Half dusted is not enough either.
   Dust(5.4f, 3.4f);
@@ -88,7 +94,7 @@ TEST_F(Level053, TheDusterWaitsForTheCanAndEachToolForItsThreshold) {
   EXPECT_FALSE(Active("tools/duster"));
   EXPECT_FALSE(Active("foam"));
   EXPECT_TRUE(Active("payoff"));
-  EXPECT_EQ(wrongMoves, 1);
+  EXPECT_EQ(wrongMoves, 0);
   Seconds(3);
   EXPECT_TRUE(level->EndedByItems());
 }
