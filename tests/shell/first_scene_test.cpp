@@ -1,6 +1,7 @@
 // The first scene and the level prefab load as the game has them.
 #include "engine/content/scene_loader.h"
 #include "engine/content/scenes.h"
+#include "game/kit/effects/emoji_control.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/level_control.h"
 #include "game/shell/level_manager.h"
@@ -51,7 +52,16 @@ TEST_F(FirstSceneTest, TheLevelPrefabGivesCameraAndController) {
   auto* level = root.GetComponent<LevelControl>();
   ASSERT_NE(level, nullptr);
   EXPECT_TRUE(level->cam);
-  EXPECT_NE(root.Find("face"), nullptr);
+}
+
+// A level's `face` path reaches the reaction face the scene names: the prefab it starts from
+// takes no object of that name for itself.
+TEST_F(FirstSceneTest, ALevelsFacePathFindsItsReactionFace) {
+  auto scene = engine().NewDetachedScene("Level67");
+  GameObject& root = LoadObjectFile(*scene, Scenes::FileOf("Level67"), nullptr, LoadOptions{true});
+  GameObject* face = root.Find("face");
+  ASSERT_NE(face, nullptr);
+  EXPECT_NE(face->GetComponent<EmojiControl>(), nullptr);
 }
 
 }  // namespace
