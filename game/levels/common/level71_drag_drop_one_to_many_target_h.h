@@ -1,8 +1,8 @@
-// A thing to put away in level 71: lifted, it is held a unit above the finger and goes into
-// the first free slot of its list that it is dropped over. There the slot's own picture stands
-// in for it and it goes; dropped anywhere else it turns back and stays where it was let go.
-// It takes its own collider's presses, drags and releases, even while play is frozen: a
-// placing that lands then is held by the level until play goes on.
+#pragma once
+// A thing to put away in level 71 (and, with a rest pose of its own, in 79): lifted, it is held a unit above the finger
+// and goes into the first free slot of its list that it is dropped over. There the slot's own picture stands in for it
+// and it goes; dropped anywhere else it turns back and stays where it was let go. It takes its own collider's presses,
+// drags and releases, even while play is frozen: a placing that lands then is held by the level until play goes on.
 #include <vector>
 
 #include "engine/physics/collider_2d.h"
