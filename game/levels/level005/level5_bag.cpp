@@ -5,54 +5,29 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
-#include "engine/input/pointer_handler.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "game/kit/item/level_link.h"
+#include "game/levels/common/hand_out_bag.h"
 #include "game/shell/ui/dialog_manager.h"
 
 namespace oj {
 
-class Level5_Bag : public Behaviour, public PointerHandler {
+class Level5_Bag : public HandOutBag {
  public:
-  DESCRIBE(Level5_Bag, Behaviour, Required(trfCenter, trfCloths), Optional(clipThrow, clipThrow2, mat))
+  DESCRIBE(Level5_Bag, HandOutBag, Optional(mat))
 
   static constexpr const char* kOpacity = "_Opacity";
-  static constexpr float kGlowSeconds = 0.75f;   // one way of the glow's pulse
-  static constexpr float kEntranceDelay = 1.0f;  // real seconds
-  static constexpr float kSlideSeconds = 1.0f;
-  static constexpr float kExitX = 14.5f;  // world x beyond the right edge
-  static constexpr float kBounceScale = 1.1f;
-  static constexpr float kBounceSeconds = 0.1f;  // each way
-  static constexpr float kThrowSeconds = 0.5f;
+  static constexpr float kGlowSeconds = 0.75f;  // one way of the glow's pulse
 
-  std::shared_ptr<AudioClip> clipThrow;   // the entrance
-  std::shared_ptr<AudioClip> clipThrow2;  // the exit
-  Ref<Transform> trfCenter;               // the mouth of the bag, where every piece starts
-  std::shared_ptr<Material> mat;          // the bag's glow
-  std::vector<Ref<Transform>> trfCloths;  // the pieces still inside, in the order they come out
-
-  void OnPointerDown(const PointerEvent& /*e*/) override {
-    // Only an open popup blocks the bag; a frozen level does not.
-    if (DialogManager::Instance && DialogManager::Instance->IsOpenDialog()) return;
-    if (trfCloths.empty()) return;
-    KillTweens(transform());
-    Tween(transform()).Scale(kBounceScale, kBounceSeconds).OnComplete([this] {
-      Tween(transform()).Scale(1.0f, kBounceSeconds);
-    });
-    Ref<Transform> piece = trfCloths.front();
-    trfCloths.erase(trfCloths.begin());
-    if (trfCloths.empty()) {
-      Tween(transform()).MoveX(kExitX, kSlideSeconds).Ease(Ease::InBack);
-      level_link::PlayClip(clipThrow2);
-    }
-    if (piece) Throw(*piece);
-  }
+  std::shared_ptr<Material> mat;  // the bag's glow
 
  protected:
+  // Only an open popup blocks the bag; a frozen level does not.
+  bool CanTap() const override { return !(DialogManager::Instance && DialogManager::Instance->IsOpenDialog()); }
+
   void Start() override {
     if (mat) {
       mat->SetFloat(kOpacity, 0);
@@ -61,17 +36,15 @@ class Level5_Bag : public Behaviour, public PointerHandler {
                   .To(1.0f, kGlowSeconds)
                   .Loops(-1, LoopType::Yoyo);
     }
-    AfterReal(kEntranceDelay, [this] {
-      Tween(transform()).MoveX(0, kSlideSeconds).Ease(Ease::OutBack);
-      level_link::PlayClip(clipThrow);
-    });
+    HandOutBag::Start();
   }
 
   void OnDisable() override { glow_.Kill(); }
   void OnDestroy() override { glow_.Kill(); }
 
  private:
-  void Throw(Transform& piece) {
+  // Thrown out to where it lies in the room: the pose it waits at in the scene.
+  void HandOut(Transform& piece) override {
     const Vec3 to = piece.position();
     const Vec3 angles = PositiveAngles(piece.eulerAngles());
     level_link::PlayPut(nullptr);

@@ -8,29 +8,6 @@
 
 namespace oj {
 
-void Level79_Bag_H::Start() {
-  AfterReal(kEntranceDelay, [this] {
-    Tween(transform()).MoveX(0, kSlideSeconds).Ease(Ease::OutBack);
-    level_link::PlayClip(clipThrow);
-  });
-}
-
-void Level79_Bag_H::OnPointerDown(const PointerEvent& /*e*/) {
-  if (trfCloths.empty()) return;
-  // Stops the slide where the bag stands; a slide still waiting for its second stays to come.
-  KillTweens(transform());
-  Tween(transform()).Scale(kBounceScale, kBounceSeconds).OnComplete([this] {
-    Tween(transform()).Scale(1.0f, kBounceSeconds);
-  });
-  Ref<Transform> piece = trfCloths.front();
-  trfCloths.erase(trfCloths.begin());
-  if (trfCloths.empty()) {
-    Tween(transform()).MoveX(kExitX, kSlideSeconds).Ease(Ease::InBack);
-    level_link::PlayClip(clipThrow2);
-  }
-  if (piece) HandOut(*piece);
-}
-
 void Level79_Bag_H::HandOut(Transform& piece) {
   piece.SetParent(trfObjects.get(), true);
   level_link::PlayPut(nullptr);

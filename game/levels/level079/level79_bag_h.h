@@ -3,39 +3,19 @@
 // next piece: the piece comes out at the bag's opening and flies to its rest pose. The tap that
 // hands out the last piece sends the bag away. A tap stops whatever slide is under way where the
 // bag stands, and there it stays. It takes taps even while play is frozen or a dialog is open.
-#include <memory>
-#include <vector>
-
-#include "engine/audio/audio_clip.h"
-#include "engine/core/behaviour.h"
-#include "engine/input/pointer_handler.h"
+#include "game/levels/common/hand_out_bag.h"
 
 namespace oj {
 
-class Level79_Bag_H : public Behaviour, public PointerHandler {
+class Level79_Bag_H : public HandOutBag {
  public:
-  DESCRIBE(Level79_Bag_H, Behaviour, Required(trfCenter, trfObjects, trfCloths), Optional(clipThrow, clipThrow2))
+  DESCRIBE(Level79_Bag_H, HandOutBag, Required(trfObjects))
 
-  static constexpr float kEntranceDelay = 1.0f;  // real seconds
-  static constexpr float kSlideSeconds = 1.0f;
-  static constexpr float kExitX = 14.5f;  // world x beyond the right edge
-  static constexpr float kBounceScale = 1.1f;
-  static constexpr float kBounceSeconds = 0.1f;  // each way
-  static constexpr float kThrowSeconds = 0.5f;
-
-  std::shared_ptr<AudioClip> clipThrow;   // the entrance
-  std::shared_ptr<AudioClip> clipThrow2;  // the exit
-  Ref<Transform> trfCenter;               // the bag's opening, where every piece comes out
-  Ref<Transform> trfObjects;              // where handed-out pieces are placed
-  std::vector<Ref<Transform>> trfCloths;  // the pieces still inside, in hand-out order
-
-  void OnPointerDown(const PointerEvent& e) override;
+  Ref<Transform> trfObjects;  // where handed-out pieces are placed
 
  protected:
-  void Start() override;
-
- private:
-  void HandOut(Transform& piece);
+  // Out at the bag's opening, then to the piece's rest pose.
+  void HandOut(Transform& piece) override;
 };
 
 }  // namespace oj
